@@ -1,0 +1,30 @@
+#include "bake/tree/bakers.h"
+
+#include <algorithm>
+
+#include "bake/sprite/sprite_baker.h"
+
+namespace bake {
+namespace {
+
+void Copy(Job& job) {
+  job.Write(job.Read(job.source));
+}
+
+// The first match wins, and the last row matches everything.
+constexpr Baker kBakers[] = {
+    {".shapes.json", "", nullptr},
+    {".voices.json", "", nullptr},
+    {".inc.svg", "", nullptr},
+    {".svg", ".png", BakeSprite},
+    {"", "", Copy},
+};
+
+}  // namespace
+
+const Baker& BakerFor(std::string_view fileName) {
+  return *std::ranges::find_if(kBakers,
+                               [&](const Baker& baker) { return fileName.ends_with(baker.sourceEnding); });
+}
+
+}  // namespace bake
