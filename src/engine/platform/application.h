@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+/// The running program as a whole.
+class Application {
+ public:
+  static std::string_view Version();
+  /// True in a build with assertions on.
+  static bool IsDevelopmentBuild();
+
+  /// False only while content is being checked or authored, rather than played.
+  static bool IsPlaying();
+  static void SetPlaying(bool playing);
+
+  /// Asks for an orderly quit once this frame is over.
+  static void RequestQuit(int exitCode = 0);
+  static bool IsQuitRequested();
+  static int ExitCode();
+  /// Makes SIGINT, SIGTERM and SIGHUP ask for an orderly quit. The same signal again ends the process.
+  static void QuitOnSignals();
+};

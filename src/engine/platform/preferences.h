@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+/// The saved key-value store: ints, floats and texts, kept in memory and written by `Flush` to
+/// `preferences.json`. A key holds one value; asking for it as another type gives the fallback.
+/// Until `Open` is called the store is empty and lives in memory alone.
+class Preferences {
+ public:
+  static int GetInt(const std::string& key, int fallback = 0);
+  static float GetFloat(const std::string& key, float fallback = 0);
+  static std::string GetString(const std::string& key, const std::string& fallback = "");
+
+  static void SetInt(const std::string& key, int value);
+  /// JSON has no NaN or infinity: such a value is refused with a warning, and the old one stays.
+  static void SetFloat(const std::string& key, float value);
+  static void SetString(const std::string& key, const std::string& value);
+
+  static bool Has(const std::string& key);
+  static void Remove(const std::string& key);
+  static void Clear();
+
+  /// Replaces the store with the one saved in the folder. A damaged file is moved aside and the backup is
+  /// used; if it cannot even be moved, this throws `PlatformError` rather than overwrite it.
+  static void Open(const std::string& folder);
+  /// Writes the store if it has changed, keeping the version before as the backup. A failure is logged,
+  /// leaves the old file whole, and is made good by the next flush.
+  static bool Flush();
+};
