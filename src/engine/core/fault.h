@@ -1,0 +1,32 @@
+#pragma once
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+/// A mistake in code or content, such as using an empty Ref. It ends the hook or routine that made
+/// it; the frame goes on.
+class EngineFault : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Logs and counts the faults caught at the edges of hooks and routines. Any fault fails a test.
+class Faults {
+ public:
+  static void Report(std::string_view where, std::string_view what);
+  static int Count();
+  /// The text of the first fault, which is usually the cause of the others.
+  static const std::string& First();
+};
+
+/// Runs a callback from outside the game's hooks, and reports what it throws as a fault.
+template <class Action>
+void RunGuarded(std::string_view where, Action&& action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    Faults::Report(where, error.what());
+  }
+}
