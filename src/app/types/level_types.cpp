@@ -1,0 +1,4 @@
+#include "app/game_types.h"
+#include "engine/assets/type_registry.h"
+
+void RegisterLevelTypes() {}

@@ -1,0 +1,36 @@
+#include "engine/frame.h"
+
+#include "engine/core/clock.h"
+#include "engine/scene/life_cycle.h"
+#include "engine/scene/routine_scheduler.h"
+#include "engine/scene/scenes.h"
+
+namespace {
+
+void RunPhysicsSteps() {
+  while (Clock::BeginPhysicsStep()) {
+    LifeCycle::RunPhysicsStepHooks();
+
+    RoutineScheduler::ResumeAfterPhysicsStep();
+    Clock::EndPhysicsStep();
+  }
+}
+
+}  // namespace
+
+void RunFrame(double realSeconds, [[maybe_unused]] bool draw) {
+  Clock::BeginFrame(realSeconds);
+
+  Scenes::AdvanceLoads();
+  LifeCycle::RunFirstFrameHooks();
+
+  RunPhysicsSteps();
+
+  LifeCycle::RunFrameHooks();
+  RoutineScheduler::ResumeAfterFrameHooks();
+
+  LifeCycle::RunAfterFrameHooks();
+
+  RoutineScheduler::ResumeAtEndOfFrame();
+  LifeCycle::DestroyDoomed();
+}
