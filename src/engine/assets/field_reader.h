@@ -29,25 +29,16 @@ class FieldReader {
   /// docs/content.md for how references are written.
   Object* Resolve(const std::string& reference, const std::type_info& type, bool (*isOfType)(Object*)) const;
 
-  /// Runs a check, at the present place, once every field of the file has been read.
-  void CheckLater(std::function<void(Problems&)> check);
-  void RunLaterChecks();
-
   /// The object whose component is being read, and the top objects of its file.
+  SceneObject* Origin() const { return origin; }
   void SetOrigin(SceneObject* object) { origin = object; }
   void SetRoots(std::vector<SceneObject*> objects) { roots = std::move(objects); }
 
  private:
-  struct LaterCheck {
-    std::string place;
-    std::function<void(Problems&)> run;
-  };
-
-  SceneObject* FindNearest(std::string_view path) const;
+  SceneObject* FindNearest(SceneObject* from, std::string_view path) const;
 
   Problems& problems;
   Source source;
   SceneObject* origin = nullptr;
   std::vector<SceneObject*> roots;
-  std::vector<LaterCheck> laterChecks;
 };

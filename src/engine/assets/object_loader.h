@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/field_reader.h"
-#include "engine/core/json.h"
+#include "engine/assets/object_json.h"
 #include "engine/core/ref.h"
 
 class Component;
@@ -13,8 +13,6 @@ class Component;
 /// Turns the JSON of a template or scene into objects. They come out dormant: no hook has run.
 class ObjectLoader {
  public:
-  /// Gives the object JSON that a "model" member stands for. Throws ContentError.
-  using ModelReader = std::function<Json(const Json& model)>;
   static void SetModelReader(ModelReader reader);
 
   explicit ObjectLoader(Problems& report) : problems(report) {}
@@ -33,11 +31,19 @@ class ObjectLoader {
     std::string place;
   };
 
+  Json Expand(const std::string& path);
   Ref<SceneObject> Build(const std::string& key, const Json& json, Ref<SceneObject> parent);
+  std::vector<Ref<SceneObject>> BuildChildren(const Json& json, Ref<SceneObject> parent);
   void ReadProperties(SceneObject& object, const Json& json);
-  void BuildComponent(SceneObject& object, const std::string& key, const Json& json);
+  void BuildComponent(SceneObject& object, const std::string& key, Json json);
 
   Problems& problems;
+  std::string file;
   std::vector<SceneObject*> roots;
   std::vector<UnreadComponent> unread;
 };
+
+/// The place that faults in content are reported under.
+inline constexpr std::string_view kContentFault = "the content";
+
+void ReportAsFaults(const Problems& problems);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/event.h"
+
 /// A mistake in code or content, such as using an empty Ref. It ends the hook or routine that made
 /// it; the frame goes on.
 class EngineFault : public std::runtime_error {
@@ -19,13 +21,15 @@ class Faults {
   static int Count();
   /// The text of the first fault, which is usually the cause of the others.
   static const std::string& First();
+  /// Raised with the place and the text of each fault.
+  static Event<std::string_view, std::string_view>& Reported();
 };
 
 /// Runs a callback from outside the game's hooks, and reports what it throws as a fault.
-template <class Action>
-void RunGuarded(std::string_view where, Action&& action) {
+template <class Callback>
+void RunGuarded(std::string_view where, Callback&& callback) {
   try {
-    action();
+    callback();
   } catch (const std::exception& error) {
     Faults::Report(where, error.what());
   }

@@ -82,4 +82,5 @@ class Component : public Object {
   bool running = false;
   bool hadFirstFrame = false;
   bool listed = false;
+  bool retired = false;
 };

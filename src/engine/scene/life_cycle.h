@@ -23,7 +23,8 @@ class LifeCycle {
 
   // Building: a tree is made dormant, and woken once it is whole.
   static Ref<SceneObject> CreateDormant(std::string name, Ref<SceneObject> parent);
-  static Ref<SceneObject> CopyDormant(const SceneObject& original);
+  static Ref<SceneObject> CopyDormant(SceneObject& original);
+  /// Null when the factory makes something other than a component.
   static Component* Attach(SceneObject& object, ObjectFactory factory);
   /// Moves dormant trees into the scene, under `parent` if there is one, and runs their hooks in order.
   static void Wake(const std::vector<Ref<SceneObject>>& trees, Ref<SceneObject> parent);
@@ -32,8 +33,9 @@ class LifeCycle {
 
   // For SceneObject and Component.
   static std::vector<std::unique_ptr<SceneObject>>& TopObjects(bool dormant);
+  static std::vector<Ref<SceneObject>> TopsWhere(bool (*test)(const SceneObject&));
   static void Move(SceneObject& object, SceneObject* parent);
-  static void RefreshActivation(SceneObject& object);
+  static void RefreshActivation(const std::vector<Ref<SceneObject>>& trees);
   static void Refresh(Component& component);
   static void NotifyParentChanged(const SceneObject& object);
   static void Doom(Ref<SceneObject> object, float delay);
@@ -42,10 +44,11 @@ class LifeCycle {
  private:
   using Hook = void (Component::*)();
 
+  static void Call(Component& component, Hook hook);
   static void RunOnAll(Hook hook);
   static void UpdateActiveFlags(SceneObject& object, std::vector<Component*>& affected);
   static void SetDormant(SceneObject& object, bool dormant);
-  static void DestroyNow(SceneObject& object);
+  static void DestroyNow(std::vector<Ref<SceneObject>> trees);
   static void Retire(Component& component);
   static std::vector<Component*> CreatedOnActiveObjects();
 };

@@ -5,8 +5,8 @@
 #include "engine/scene/component.h"
 
 /// An authored call, such as what a button does: {"target": "Menu", "message": "Open", "argument": 2}.
-/// With no "target" it goes to the nearest object, from the holder upwards, that answers the message.
-/// A call that nothing answers is a content error.
+/// With no "target" it goes to the nearest object, from the holder upwards, that answers the message;
+/// the message's name alone says the same. A call that nothing answers is a content error.
 struct MessageCall {
   Ref<SceneObject> target;
   std::string message;

@@ -214,6 +214,7 @@ class SceneObject final : public Object {
   bool activeInHierarchy = false;
   bool dormant = true;
   bool doomed = false;
+  bool dying = false;
   bool kept = false;
 
   SceneObject* parent = nullptr;

@@ -1,0 +1,134 @@
+// Json to and from text.
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "engine/core/json.h"
+
+/// Builds a Json from the parser's events. The parser sets the names of the methods.
+class JsonBuilder : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  static std::optional<Json> Parse(std::string_view text, bool authored, std::string* error) {
+    JsonBuilder builder(authored);
+    constexpr bool kWholeText = true;
+    if (nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, kWholeText, authored)) {
+      return std::move(builder.root);
+    }
+    if (error) {
+      *error = builder.reason;
+    }
+    return std::nullopt;
+  }
+
+  bool null() override { return Put({}); }
+  bool boolean(bool value) override { return Put(value); }
+  bool number_integer(number_integer_t value) override { return Put(value); }
+  bool number_unsigned(number_unsigned_t value) override {
+    return std::in_range<int64_t>(value) ? Put(static_cast<int64_t>(value)) : Put(static_cast<double>(value));
+  }
+  bool number_float(number_float_t value, const string_t&) override { return Put(value); }
+  bool string(string_t& value) override { return Put(std::move(value)); }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(size_t) override { return Open(Json::MakeObject()); }
+  bool end_object() override { return Close(); }
+  bool start_array(size_t) override { return Open(Json::MakeArray()); }
+  bool end_array() override { return Close(); }
+
+  bool key(string_t& name) override {
+    if (refuseRepeats && open.back().Has(name)) {
+      return Fail("the member \"" + name + "\" is given twice");
+    }
+    open.back().members.push_back({std::move(name), Json()});
+    return true;
+  }
+
+  bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
+    // What follows the library's "[json.exception...] " tag gives the line and column.
+    const std::string_view what = error.what();
+    return Fail(std::string(what.substr(what.find(' ') + 1)));
+  }
+
+ private:
+  /// Copying and destroying a value recurse, so outside text must not choose how deep they go.
+  static constexpr size_t kDeepest = 100;
+
+  explicit JsonBuilder(bool authored) : refuseRepeats(authored) {}
+
+  bool Put(Json value) {
+    if (open.empty()) {
+      root = std::move(value);
+    } else if (open.back().IsArray()) {
+      open.back().Push(std::move(value));
+    } else {
+      open.back().members.back().value = std::move(value);
+    }
+    return true;
+  }
+
+  bool Open(Json container) {
+    open.push_back(std::move(container));
+    return open.size() <= kDeepest || Fail("nested too deeply");
+  }
+
+  bool Close() {
+    Json container = std::move(open.back());
+    open.pop_back();
+    return Put(std::move(container));
+  }
+
+  bool Fail(std::string why) {
+    reason = std::move(why);
+    return false;
+  }
+
+  bool refuseRepeats;
+  Json root;
+  std::vector<Json> open;
+  std::string reason;
+};
+
+namespace {
+
+nlohmann::ordered_json ToLibraryValue(const Json& json) {
+  switch (json.GetKind()) {
+    case Json::Kind::Bool:
+      return json.AsBool();
+    case Json::Kind::Integer:
+      return json.AsInt64();
+    case Json::Kind::Real:
+      return json.AsDouble();
+    case Json::Kind::Text:
+      return json.AsText();
+    case Json::Kind::Array: {
+      auto array = nlohmann::ordered_json::array();
+      for (const Json& item : json.Items()) {
+        array.push_back(ToLibraryValue(item));
+      }
+      return array;
+    }
+    case Json::Kind::Object: {
+      auto object = nlohmann::ordered_json::object();
+      for (const JsonMember& member : json.Members()) {
+        object.emplace(member.name, ToLibraryValue(member.value));
+      }
+      return object;
+    }
+    case Json::Kind::Null:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
+  return JsonBuilder::Parse(text, false, error);
+}
+
+std::optional<Json> Json::ParseAuthored(std::string_view text, std::string* error) {
+  return JsonBuilder::Parse(text, true, error);
+}
+
+std::string Json::Dump(int indent) const {
+  return ToLibraryValue(*this).dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
