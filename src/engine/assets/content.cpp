@@ -67,7 +67,8 @@ std::optional<std::string> Content::Text(const std::string& name) {
 
 std::vector<std::string> Content::TemplateNames(const std::string& folder) {
   const std::string prefix = folder.empty() ? "" : folder + "/";
-  std::vector<std::string> names = ContentFiles::List(folder.empty() ? "templates" : "templates/" + folder, ".json");
+  std::vector<std::string> names =
+      ContentFiles::List(folder.empty() ? "templates" : "templates/" + folder, ".json");
   for (std::string& name : names) {
     name.insert(0, prefix);
   }

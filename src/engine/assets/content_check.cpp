@@ -28,7 +28,8 @@ void Attempt(Problems& problems, const Action& check) {
 
 void CheckTree(const std::string& path, const SceneObject& top, Problems& problems) {
   for (const Ref<Component>& component : top.GetAllInChildren<Component>(Inactive::Include)) {
-    const Problems::Scope scope(problems, path + ": " + component->Owner()->Path() + " " + component->TypeName());
+    const Problems::Scope scope(problems,
+                                path + ": " + component->Owner()->Path() + " " + component->TypeName());
     Attempt(problems, [&] { component->Check(problems); });
   }
 }

@@ -11,7 +11,8 @@ class JsonBuilder : public nlohmann::json_sax<nlohmann::json> {
   static std::optional<Json> Parse(std::string_view text, bool authored, std::string* error) {
     JsonBuilder builder(authored);
     constexpr bool kWholeText = true;
-    if (nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, kWholeText, authored)) {
+    if (nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, kWholeText,
+                                  authored)) {
       return std::move(builder.root);
     }
     if (error) {

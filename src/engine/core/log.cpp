@@ -42,7 +42,8 @@ bool OpenLog(const std::string& path, bool alsoToTerminal) {
   }
   bool opened = true;
   try {
-    logger.sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, kFileBytes, kOlderFiles));
+    logger.sinks().push_back(
+        std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, kFileBytes, kOlderFiles));
   } catch (const spdlog::spdlog_ex&) {
     opened = false;
   }

@@ -58,8 +58,9 @@ std::string FormatList(std::string_view pattern, const std::vector<std::string>&
   std::string text;
   for (size_t at = 0; at < pattern.size(); ++at) {
     const size_t close = pattern[at] == '{' ? pattern.find('}', at) : std::string_view::npos;
-    const std::optional<size_t> index =
-        close == std::string_view::npos ? std::nullopt : ParseNumber<size_t>(pattern.substr(at + 1, close - at - 1));
+    const std::optional<size_t> index = close == std::string_view::npos
+                                            ? std::nullopt
+                                            : ParseNumber<size_t>(pattern.substr(at + 1, close - at - 1));
     if (index && *index < values.size()) {
       text += values[*index];
       at = close;

@@ -67,7 +67,8 @@ Component* LifeCycle::Attach(SceneObject& object, ObjectFactory factory) {
 Ref<SceneObject> LifeCycle::CopyDormant(SceneObject& original) {
   std::unordered_map<Object*, Object*> copies;
   std::vector<Component*> originalComponents;
-  const auto copyTree = [&](const auto& recurse, SceneObject& source, Ref<SceneObject> parent) -> Ref<SceneObject> {
+  const auto copyTree = [&](const auto& recurse, SceneObject& source,
+                            Ref<SceneObject> parent) -> Ref<SceneObject> {
     const Ref<SceneObject> copy = CreateDormant(source.name, parent);
     copies[&source] = copy.Pointer();
     copy->tag = source.tag;

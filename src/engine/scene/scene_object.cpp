@@ -128,7 +128,8 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
 
 int SceneObject::SiblingIndex() const {
   const auto& siblings = Siblings();
-  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get) - siblings.begin());
+  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get) -
+                          siblings.begin());
 }
 
 void SceneObject::SetSiblingIndex(int index) {
@@ -149,7 +150,8 @@ Ref<SceneObject> Instantiate(Ref<SceneObject> original, Ref<SceneObject> parent)
   return copy;
 }
 
-Ref<SceneObject> Instantiate(Ref<SceneObject> original, Vec3 position, Quat rotation, Ref<SceneObject> parent) {
+Ref<SceneObject> Instantiate(Ref<SceneObject> original, Vec3 position, Quat rotation,
+                             Ref<SceneObject> parent) {
   const Ref<SceneObject> copy = LifeCycle::CopyDormant(*original);
   copy->SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
   copy->SetLocalRotation(parent ? Inverse(parent->Rotation()) * Normalized(rotation) : rotation);

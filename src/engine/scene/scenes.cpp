@@ -105,7 +105,8 @@ Ref<SceneObject> Scenes::FindObject(std::string_view path) {
     if (found || object->Name() != path.substr(0, slash)) {
       return;
     }
-    const Ref<SceneObject> match = slash == std::string_view::npos ? object : object->FindChild(path.substr(slash + 1));
+    const Ref<SceneObject> match =
+        slash == std::string_view::npos ? object : object->FindChild(path.substr(slash + 1));
     if (match && match->IsActiveInHierarchy()) {
       found = match;
     }
