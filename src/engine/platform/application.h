@@ -6,7 +6,7 @@
 class Application {
  public:
   static std::string_view Version();
-  /// True in a build with assertions on.
+  /// True in a debug build.
   static bool IsDevelopmentBuild();
 
   /// False only while content is being checked or authored, rather than played.
@@ -17,6 +17,6 @@ class Application {
   static void RequestQuit(int exitCode = 0);
   static bool IsQuitRequested();
   static int ExitCode();
-  /// Makes SIGINT, SIGTERM and SIGHUP ask for an orderly quit. The same signal again ends the process.
+  /// Makes SIGINT, SIGTERM and SIGHUP ask for an orderly quit. A second SIGINT ends a game that is stuck.
   static void QuitOnSignals();
 };

@@ -14,8 +14,8 @@ struct DeviceInfo {
 /// Facts about the machine, and the settings that say how hard the game works it.
 class Device {
  public:
-  static constexpr int bestQuality = 0;
-  static constexpr int lowestQuality = 3;
+  static constexpr int kBestQuality = 0;
+  static constexpr int kLowestQuality = 3;
 
   static const std::string& Model();
   static const std::string& SystemText();
@@ -23,7 +23,7 @@ class Device {
   /// Replaces what was read from the machine.
   static void SetInfo(DeviceInfo info);
 
-  /// From `bestQuality`, where it starts, to `lowestQuality`; other values are clamped.
+  /// From `kBestQuality`, where it starts, to `kLowestQuality`; other values are clamped.
   static int QualityLevel();
   static void SetQualityLevel(int level);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/bounds.h"
 #include "engine/core/maths.h"
 
 /// A rectangle of whole pixels, from the bottom left.

@@ -26,6 +26,9 @@ enum class WindowEvent { Minimised, Restored, FocusLost, FocusGained, CloseReque
 /// There is at most one at a time.
 class Window {
  public:
+  /// The shortest side that a window may have.
+  static constexpr int kMinimumSide = 120;
+
   /// Throws `PlatformError` when there is no display or no OpenGL ES 3.0.
   explicit Window(const WindowSettings& settings);
   ~Window();

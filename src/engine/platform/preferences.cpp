@@ -1,0 +1,81 @@
+#include "engine/platform/preferences.h"
+
+#include <cmath>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/platform/preferences_file.h"
+
+namespace {
+
+Json values = Json::MakeObject();
+bool changed = false;
+std::optional<PreferencesFile> file;
+
+void Store(const std::string& key, Json value) {
+  if (values[key] != value) {
+    values.Set(key, std::move(value));
+    changed = true;
+  }
+}
+
+}  // namespace
+
+int Preferences::GetInt(const std::string& key, int fallback) {
+  return values[key].AsInt(fallback);
+}
+
+float Preferences::GetFloat(const std::string& key, float fallback) {
+  const Json& value = values[key];
+  return value.GetKind() == Json::Kind::Real ? value.AsFloat() : fallback;
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) {
+  const Json& value = values[key];
+  return value.IsText() ? value.AsText() : fallback;
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+  Store(key, value);
+}
+
+void Preferences::SetFloat(const std::string& key, float value) {
+  if (!std::isfinite(value)) {
+    LogWarning("The preference " + key + " cannot hold a number that is not finite");
+    return;
+  }
+  Store(key, value);
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) {
+  Store(key, value);
+}
+
+bool Preferences::Has(const std::string& key) {
+  return values.Has(key);
+}
+
+void Preferences::Remove(const std::string& key) {
+  changed = changed || Has(key);
+  values.Remove(key);
+}
+
+void Preferences::Clear() {
+  values = Json::MakeObject();
+  changed = true;
+}
+
+void Preferences::Open(const std::string& folder) {
+  PreferencesFile opened(folder);
+  values = opened.Load();
+  file = std::move(opened);
+  changed = false;
+}
+
+bool Preferences::Flush() {
+  if (file && changed) {
+    changed = !file->Save(values);
+    return !changed;
+  }
+  return true;
+}

@@ -1,0 +1,158 @@
+#include "engine/platform/preferences.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <csignal>
+
+#include "engine/core/random.h"
+#include "engine/platform/files.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+class PreferencesTest : public testing::Test {
+ protected:
+  void SetUp() override { Reopen(); }
+  void Reopen() { Preferences::Open(folder.Path()); }
+
+  static void SaveVersion(int version) {
+    Preferences::SetInt("version", version);
+    ASSERT_TRUE(Preferences::Flush());
+  }
+
+  TempFolder folder;
+  const std::string path = folder / "preferences.json";
+};
+
+/// Large enough that a write takes a while, and different for each version.
+std::string Padding(int version) {
+  return std::string(100'000, static_cast<char>('a' + version % 26));
+}
+
+/// Saves version after version, and writes a byte to `progress` for each that is safely on the disk.
+[[noreturn]] void WriteForEver(int progress) {
+  for (int version = Preferences::GetInt("version") + 1;; ++version) {
+    Preferences::SetInt("version", version);
+    Preferences::SetString("padding", Padding(version));
+    if (!Preferences::Flush() || write(progress, "+", 1) != 1) {
+      _exit(1);
+    }
+  }
+}
+
+/// Kills a writer some time after its first flush. Gives the number of flushes that it is known to have made.
+int KillAWriterAfter(int microseconds) {
+  int progress[2];
+  EXPECT_EQ(pipe(progress), 0);
+  const pid_t writer = fork();
+  if (writer <= 0) {
+    WriteForEver(progress[1]);
+  }
+  close(progress[1]);
+  char byte = 0;
+  int flushes = static_cast<int>(read(progress[0], &byte, 1));
+  usleep(microseconds);
+  kill(writer, SIGKILL);
+  int status = 0;
+  waitpid(writer, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  while (read(progress[0], &byte, 1) == 1) {
+    ++flushes;
+  }
+  close(progress[0]);
+  return flushes;
+}
+
+TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossARestart) {
+  const std::string text = "小精灵 \"quoted\"\n";
+  Preferences::SetInt("int", INT32_MIN);
+  Preferences::SetFloat("whole", 3);
+  Preferences::SetFloat("float", 0.1f);
+  Preferences::SetFloat("float", NAN);
+  Preferences::SetString("text", text);
+  Preferences::SetInt("removed", 1);
+  ASSERT_TRUE(Preferences::Flush());
+  Preferences::Remove("removed");
+  ASSERT_TRUE(Preferences::Flush());
+  Preferences::SetInt("never flushed", 1);
+
+  Reopen();
+  EXPECT_EQ(Preferences::GetInt("int"), INT32_MIN);
+  EXPECT_EQ(Preferences::GetFloat("whole"), 3);
+  EXPECT_EQ(Preferences::GetFloat("float"), 0.1f);
+  EXPECT_EQ(Preferences::GetString("text"), text);
+  EXPECT_EQ(Preferences::GetInt("whole", -1), -1);
+  EXPECT_EQ(Preferences::GetString("int", "none"), "none");
+  EXPECT_FALSE(Preferences::Has("removed"));
+  EXPECT_FALSE(Preferences::Has("never flushed"));
+}
+
+TEST_F(PreferencesTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewVersion) {
+  RandomStream random(1);
+  for (int round = 0; round < 60; ++round) {
+    const int flushed = Preferences::GetInt("version") + KillAWriterAfter(random.Int(0, 8000));
+    Reopen();
+    const int version = Preferences::GetInt("version");
+    ASSERT_TRUE(version == flushed || version == flushed + 1) << version << " after " << flushed;
+    ASSERT_TRUE(Preferences::GetString("padding") == Padding(version));
+    ASSERT_FALSE(Files::Exists(path + ".damaged"));
+  }
+}
+
+TEST_F(PreferencesTest, AFullDiskLeavesTheOldFilesAndTheNextFlushTriesAgain) {
+  SaveVersion(1);
+  SaveVersion(2);
+  const auto saved = Files::Read(path);
+  const auto backup = Files::Read(path + ".backup");
+
+  rlimit roomy{};
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit full{.rlim_cur = 1000, .rlim_max = roomy.rlim_max};
+  signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  Preferences::SetString("padding", Padding(3));
+  const bool flushed = Preferences::Flush();
+  setrlimit(RLIMIT_FSIZE, &roomy);
+
+  EXPECT_FALSE(flushed);
+  EXPECT_EQ(Files::Read(path), saved);
+  EXPECT_EQ(Files::Read(path + ".backup"), backup);
+  EXPECT_FALSE(Files::Exists(path + ".tmp"));
+  EXPECT_TRUE(Preferences::Flush());
+  Reopen();
+  EXPECT_TRUE(Preferences::GetString("padding") == Padding(3));
+}
+
+TEST_F(PreferencesTest, EachDamagedFileIsKeptAndTheBackupIsUsed) {
+  const std::string nested = "{\"a\":" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+  const std::string damaged[] = {"", "{\"version\": 2", std::string(64, '\0'), "[1]", "{\"a\": {}}", nested};
+  int count = 0;
+  for (const std::string& bytes : damaged) {
+    SCOPED_TRACE(++count);
+    SaveVersion(count * 10);
+    SaveVersion(count * 10 + 1);
+    ASSERT_TRUE(Files::Write(path, bytes));
+    Reopen();
+    EXPECT_EQ(Preferences::GetInt("version"), count * 10);
+    EXPECT_TRUE(Files::Read(path + ".damaged" + (count > 1 ? "-" + std::to_string(count) : "")) == bytes);
+    Reopen();
+    EXPECT_EQ(Preferences::GetInt("version"), count * 10) << "a second start before any flush";
+  }
+}
+
+TEST_F(PreferencesTest, WithBothFilesDamagedTheStoreStartsEmptyAndKeepsThem) {
+  ASSERT_TRUE(Files::Write(path, "one"));
+  ASSERT_TRUE(Files::Write(path + ".backup", "two"));
+  Reopen();
+  EXPECT_FALSE(Preferences::Has("version"));
+  SaveVersion(1);
+  SaveVersion(2);
+  EXPECT_EQ(Files::Read(path + ".damaged"), "one");
+  EXPECT_EQ(Files::Read(path + ".backup.damaged"), "two");
+}
+
+}  // namespace
