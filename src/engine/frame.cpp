@@ -1,6 +1,7 @@
 #include "engine/frame.h"
 
 #include "engine/core/clock.h"
+#include "engine/platform/input.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scenes.h"
@@ -20,6 +21,7 @@ void RunPhysicsSteps() {
 
 void RunFrame(double realSeconds, [[maybe_unused]] bool draw) {
   Clock::BeginFrame(realSeconds);
+  Input::BeginFrame();
 
   Scenes::AdvanceLoads();
   LifeCycle::RunFirstFrameHooks();

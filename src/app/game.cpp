@@ -1,0 +1,101 @@
+#include "app/game.h"
+
+#include <random>
+#include <utility>
+
+#include "app/content_setup.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/frame.h"
+#include "engine/platform/application.h"
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/platform/platform_error.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/life_cycle.h"
+#include "engine/scene/scenes.h"
+
+Game::Game(const LaunchSettings& settings) {
+  OpenDataFolder(settings);
+  SetUpContent(settings.extraContentRoots);
+
+  const uint64_t seed = settings.seed ? *settings.seed : std::random_device()();
+  Random() = RandomStream(seed);
+  LogInfo("Brewlets " + std::string(Application::Version()) + " on " + Device::SystemText() + ", seed " +
+          std::to_string(seed));
+
+  window.emplace(WindowSettings{"Brewlets", settings.width, settings.height, settings.mode});
+
+  if (!Scenes::Listed().empty()) {
+    Scenes::Load(0);
+  }
+}
+
+Game::~Game() {
+  if (!hasQuit) {
+    Quit();
+  }
+}
+
+void Game::Step(double realSeconds, bool draw) {
+  for (const WindowEvent event : window->PollEvents()) {
+    Handle(event);
+  }
+  if (paused) {
+    return;
+  }
+  RunFrame(realSeconds, draw);
+  if (draw) {
+    window->Present();
+  }
+}
+
+bool Game::Quit() {
+  if (!std::exchange(hasQuit, true)) {
+    LifeCycle::Quit();
+    LogInfo("Quit");
+  }
+  return Preferences::Flush();
+}
+
+void Game::OpenDataFolder(const LaunchSettings& settings) {
+  Files::SetDataFolder(settings.dataFolder.empty() ? Files::DefaultDataFolder("brewlets")
+                                                   : settings.dataFolder);
+  // The lock comes first, so that a second game touches neither the log nor the save of the first.
+  lock.emplace(Files::DataFolder());
+  const std::string logPath = Files::DataFolder() + "/brewlets.log";
+  if (!OpenLog(logPath, settings.logToTerminal)) {
+    throw PlatformError("cannot write the log " + logPath);
+  }
+  Preferences::Open(Files::DataFolder());
+}
+
+void Game::Handle(WindowEvent event) {
+  switch (event) {
+    case WindowEvent::Minimised:
+    case WindowEvent::Restored:
+      SetPaused(event == WindowEvent::Minimised);
+      break;
+    case WindowEvent::FocusLost:
+    case WindowEvent::FocusGained:
+      SetFocused(event == WindowEvent::FocusGained);
+      break;
+    case WindowEvent::CloseRequested:
+      Application::RequestQuit();
+      break;
+  }
+}
+
+// The hooks put what they want kept into the preferences, so the flush follows them.
+void Game::SetPaused(bool value) {
+  paused = value;
+  LifeCycle::NotifyPause(paused);
+  Preferences::Flush();
+}
+
+void Game::SetFocused(bool value) {
+  if (std::exchange(focused, value) != value) {
+    LifeCycle::NotifyFocus(focused);
+    Preferences::Flush();
+  }
+}
