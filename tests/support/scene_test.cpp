@@ -1,6 +1,5 @@
 #include "support/scene_test.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -12,23 +11,18 @@
 
 namespace fs = std::filesystem;
 
-SceneTest::SceneTest() : folder((fs::temp_directory_path() / "brewlets-test-XXXXXX").string()) {
-  if (!mkdtemp(folder.data())) {
-    throw std::runtime_error("cannot make " + folder);
-  }
-  ContentFiles::AddRoot(folder + "/content");
+SceneTest::SceneTest() {
+  ContentFiles::AddRoot(folder / "content");
   RegisterEngineTypes();
   logListener = LogWritten().Add([this](LogLevel, std::string_view text) { logLines.emplace_back(text); });
 }
 
 SceneTest::~SceneTest() {
   LogWritten().Remove(logListener);
-  std::error_code error;
-  fs::remove_all(folder, error);
 }
 
 void SceneTest::WriteContent(const std::string& path, const std::string& text) const {
-  const fs::path file = fs::path(folder) / "content" / path;
+  const fs::path file = folder / ("content/" + path);
   fs::create_directories(file.parent_path());
   std::ofstream(file) << text;
 }

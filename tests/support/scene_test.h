@@ -9,6 +9,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/scenes.h"
 #include "support/expected_faults.h"
+#include "support/temp_folder.h"
 
 /// For tests that run frames, with no window. The real content is there, and a test may add its own.
 /// The engine's types are registered; a test of the game calls RegisterGameTypes() as well.
@@ -30,8 +31,7 @@ class SceneTest : public testing::Test {
   /// Whether a line with this text in it has been logged.
   bool WasLogged(std::string_view text) const;
 
-  /// An empty folder of the test's own, removed afterwards.
-  std::string folder;
+  TempFolder folder;
   std::vector<std::string> logLines;
 
  private:

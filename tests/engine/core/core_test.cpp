@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/curve.h"
+#include "engine/core/event.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+
+namespace {
+
+TEST(MathsTest, TurnsAreLeftHandedAndAppliedZThenXThenY) {
+  EXPECT_LT(Distance(Euler(0, 90, 0) * kForward, kRight), 1e-6);
+  EXPECT_LT(Distance(Euler(90, 0, 0) * kForward, -kUp), 1e-6);
+  EXPECT_LT(Distance(Euler(90, 90, 90) * kRight, kRight), 1e-6);
+  for (const Vec3& angles : {Vec3(10, 200, 350), Vec3(0, 45, 0), Vec3(300, 0, 90), Vec3(90, 30, 0)}) {
+    EXPECT_LT(Distance(EulerAngles(Euler(angles)), angles), 0.05);
+  }
+  EXPECT_LT(Angle(LookRotation(Vec3(1, -std::sqrt(2.0f), 1)), Euler(45, 45, 0)), 0.01);
+  EXPECT_LT(Angle(Lerp(Euler(0, 350, 0), Euler(0, 10, 0), 0.5f), Quat()), 0.01);
+}
+
+TEST(MathsTest, DegenerateInputGivesNoNaN) {
+  EXPECT_EQ(Normalized(Vec3(0)), Vec3(0));
+  EXPECT_EQ(Normalized(Quat(0, 0, 0, 0)), Quat());
+  EXPECT_EQ(LookRotation(Vec3(0)), Quat());
+  EXPECT_LT(Distance(LookRotation(kUp) * kForward, kUp), 1e-6);
+  EXPECT_LT(Distance(FromToRotation(kUp, -kUp) * kUp, -kUp), 1e-6);
+  EXPECT_EQ(RoundToInt(NAN), 0);
+  EXPECT_EQ(RoundToInt(2.5f), 2);
+}
+
+TEST(CurveTest, HoldsItsEndsAndFollowsSmoothedKeys) {
+  Curve curve;
+  EXPECT_EQ(curve.AddKey(2, 4), 0);
+  EXPECT_EQ(curve.AddKey(0, 0), 0);
+  EXPECT_EQ(curve.AddKey(1, 2), 1);
+  EXPECT_EQ(curve.AddKey(1, 9), -1);
+  EXPECT_FLOAT_EQ(curve.Evaluate(0.25f), 0.5f);
+  EXPECT_EQ(curve.Evaluate(-1), 0);
+  EXPECT_EQ(curve.Evaluate(INFINITY), 4);
+}
+
+TEST(TextTest, FormatSurvivesBadPlacesAndDoesNotExpandItsValues) {
+  EXPECT_EQ(Format("{1}/{0} {2} {-1} {x} {{0}} {", "{1}", 1.5f), "1.5/{1} {2} {-1} {x} {{1}} {");
+}
+
+TEST(EventTest, RaisingCallsThoseThatListenedWhenItBegan) {
+  Event<> event;
+  std::string heard;
+  EventToken second{};
+  event.Add([&] {
+    heard += "a";
+    event.Remove(second);
+    event.Add([&] { heard += "c"; });
+  });
+  second = event.Add([&] { heard += "b"; });
+  event.Raise();
+  event.Raise();
+  EXPECT_EQ(heard, "abac");
+}
+
+TEST(EventTest, AOneShotCallbackMayRefillItsSlot) {
+  Action slot = [&slot] { slot = [] {}; };
+  CallOnce(slot);
+  EXPECT_TRUE(slot);
+}
+
+TEST(RandomTest, IntegerRangesLeaveOutTheirEnd) {
+  RandomStream random(7);
+  std::set<int> seen;
+  for (int i = 0; i < 200; ++i) {
+    seen.insert(random.Int(-1, 2));
+  }
+  EXPECT_EQ(seen, std::set({-1, 0, 1}));
+  EXPECT_EQ(random.Int(4, 4), 4);
+}
+
+}  // namespace
