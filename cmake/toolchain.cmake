@@ -34,6 +34,8 @@ function(brewlets_sanitize target)
     set(flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_compile_options(${target} PUBLIC ${flags} -O1)
     target_link_options(${target} PUBLIC ${flags})
+    set(is_program "$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>")
+    target_sources(${target} INTERFACE "$<${is_program}:${PROJECT_SOURCE_DIR}/cmake/keep_libraries_loaded.cpp>")
   endif()
 endfunction()
 
