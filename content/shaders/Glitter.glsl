@@ -1,0 +1,3 @@
+// A prop that can sparkle.
+#define GLITTER
+#include "Prop.glsl"

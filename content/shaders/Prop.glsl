@@ -1,0 +1,4 @@
+// Toon shading with a hard highlight.
+#define CHANNELS
+#define HIGHLIGHT
+#include "include/toon.glsl"

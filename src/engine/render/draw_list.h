@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/maths.h"
+#include "engine/render/view.h"
+
+class Drawable;
+class Material;
+class Mesh;
+class Texture;
+
+/// A corner of geometry that is built anew for each picture, in world space.
+struct BatchVertex {
+  Vec3 position;
+  Vec2 uv;
+  Color color;
+  /// For the shader's own use: it arrives as `aChannels`.
+  Vec4 extra;
+};
+
+/// A run of triangles, and all that is needed to draw it.
+struct DrawCall {
+  const Material* material = nullptr;
+  /// Null for a batch, whose triangles are in the list itself.
+  const Mesh* mesh = nullptr;
+  uint32_t firstIndex = 0;
+  uint32_t indexCount = 0;
+  /// Takes the place of the material's "_MainTex".
+  const Texture* texture = nullptr;
+  Mat4 model{1};
+  Color tint{1, 1, 1, 1};
+  /// In pixels.
+  std::optional<Rect> clip;
+  /// Set on the first model of a group, which must not be hidden by the scene behind the group.
+  bool clearsDepth = false;
+};
+
+/// Collects what one view draws, and puts it in order. Geometry is copied; meshes, materials and textures
+/// must live until the picture is drawn.
+class DrawList {
+ public:
+  explicit DrawList(const View& view) : view(view) {}
+
+  const View& GetView() const { return view; }
+
+  /// Triangles in world space. Batches in a row that share material, texture and clip become one draw.
+  void AddBatch(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices, const Material& material,
+                const Texture* texture = nullptr);
+  /// A part of a mesh, or all of it for a `subMesh` that it lacks. `centre` sorts it by distance.
+  void AddMesh(const Mesh& mesh, int subMesh, const Material& material, const Mat4& model, const Color& tint,
+               const Vec3& centre);
+  /// For a group: draws a model or an effect below it at this point of its order, under the current clip.
+  void AddNested(Drawable& drawable);
+
+  /// Keeps what follows within a rectangle of pixels, and within the clips pushed before.
+  void PushClip(const Rect& pixels);
+  void PopClip();
+
+  /// Lets a drawable add itself.
+  void Add(Drawable& drawable);
+  /// Solid things from near to far, the background, then the rest by sorting order, queue and far to near.
+  std::vector<const DrawCall*> Sorted() const;
+  /// A quad with uvs from corner to corner, drawn after everything solid: a background, or a blit.
+  void AddFullPicture(const Material& material, const Texture* texture = nullptr);
+  bool HasMeshes() const;
+  std::span<const BatchVertex> BatchVertices() const { return batchVertices; }
+  std::span<const uint32_t> BatchIndices() const { return batchIndices; }
+
+ private:
+  struct SortKey {
+    bool transparent = false;
+    int sortingOrder = 0;
+    int queue = 0;
+    float depth = 0;
+
+    auto operator<=>(const SortKey&) const = default;
+  };
+
+  struct Entry {
+    SortKey key;
+    DrawCall call;
+  };
+
+  SortKey KeyFor(int queue, const Vec3& centre) const;
+  std::optional<Rect> CurrentClip() const;
+
+  View view;
+  std::vector<Entry> entries;
+  std::vector<BatchVertex> batchVertices;
+  std::vector<uint32_t> batchIndices;
+  std::vector<Rect> clips;
+
+  // Of the drawable that is being added.
+  size_t firstEntry = 0;
+  int sortingOrder = 0;
+  Vec3 origin{0};
+  std::optional<SortKey> groupKey;
+  bool groupHasMesh = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/render/gpu/gl_object.h"
+
+struct BatchVertex;
+struct MeshData;
+
+/// Vertices and indexes on the GPU, laid out as content/shaders/include/common.glsl expects them.
+class VertexArray {
+ public:
+  /// Gives the attributes that an array lacks their values. Once for each context.
+  static void SetDefaults();
+
+  bool Exists() const { return static_cast<bool>(array); }
+  void Upload(const MeshData& data);
+  void Upload(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices);
+  void Draw(uint32_t firstIndex, uint32_t indexCount) const;
+
+ private:
+  void BeginUpload(std::span<const uint32_t> indices, unsigned usage);
+
+  GlObject array;
+  GlObject vertexBuffer;
+  GlObject indexBuffer;
+};

@@ -1,0 +1,178 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <array>
+
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
+#include "engine/render/gpu/painter.h"
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+
+namespace {
+
+constexpr std::array kSamplesByQuality{4, 4, 2, 0};
+constexpr Color kBarColor{0.11f, 0.07f, 0.22f, 1};
+
+RenderTarget screen;
+FrameStatistics statistics;
+std::vector<std::string> screenshotPaths;
+
+int Samples() {
+  return kSamplesByQuality.at(Device::QualityLevel());
+}
+
+DrawList Collect(const View& view, const std::vector<Drawable*>& drawables) {
+  DrawList list(view);
+  for (Drawable* drawable : drawables) {
+    const bool isOverlay = drawable->IsOverlay();
+    if (view.camera != nullptr ? !isOverlay && drawable->IsSeenBy(*view.camera) : isOverlay) {
+      RunGuarded(drawable->TypeName(), [&] { list.Add(*drawable); });
+    }
+  }
+  return list;
+}
+
+void DrawCamera(const Camera& camera, const std::vector<Drawable*>& drawables, const std::optional<Color>& clear) {
+  const View view = camera.GetView();
+  DrawList list = Collect(view, drawables);
+  if (camera.background) {
+    list.AddFullPicture(*camera.background);
+  }
+  Painter::Clear(clear);
+  statistics += Painter::Paint(list, camera.studioLight ? Lighting::Studio(view) : Lighting::OfScene(view));
+}
+
+std::optional<Color> ClearColorOf(const Camera& camera) {
+  return camera.clear == CameraClear::Color ? std::optional(camera.clearColor) : std::nullopt;
+}
+
+void DrawTarget(const Camera& camera, const std::vector<Drawable*>& drawables) {
+  RenderTarget& target = camera.target->Target();
+  // Multisampling starts from a buffer of its own, which does not hold what the target shows.
+  const bool antialiased = camera.antialiasing && camera.clear == CameraClear::Color;
+  target.BeginDrawing(antialiased ? kSamplesByQuality.front() : 0);
+  DrawCamera(camera, drawables, ClearColorOf(camera));
+  target.Resolve();
+}
+
+void DrawScreen() {
+  statistics = {};
+  const std::vector<Drawable*> drawables = Drawable::TopLevel();
+  std::vector<const Camera*> screenCameras;
+  for (const Camera* camera : Camera::Running()) {
+    if (camera->target) {
+      DrawTarget(*camera, drawables);
+    } else {
+      screenCameras.push_back(camera);
+    }
+  }
+
+  const DrawList overlay = Collect(View::OfPixels(Screen::Size()), drawables);
+  screen.Configure(Screen::Width(), Screen::Height(), true);
+  screen.BeginDrawing(screenCameras.empty() && !overlay.HasMeshes() ? 0 : Samples());
+  if (screenCameras.empty() || screenCameras.front()->clear != CameraClear::Color) {
+    Painter::Clear(kBarColor);
+  }
+  for (const Camera* camera : screenCameras) {
+    const std::optional<Color> clear = ClearColorOf(*camera);
+    DrawCamera(*camera, drawables, clear ? std::optional(clear->WithAlpha(1)) : std::nullopt);
+  }
+
+  // Images and text smooth their own edges, and cost several times less to draw with one sample.
+  if (!overlay.HasMeshes()) {
+    screen.Resolve();
+  }
+  statistics += Painter::Paint(overlay, Lighting::Studio(overlay.GetView()));
+  screen.Resolve();
+}
+
+Bitmap ReadScreen() {
+  Bitmap picture = screen.Read();
+  for (Pixel& pixel : picture.Pixels()) {
+    pixel.a = 255;
+  }
+  return picture;
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+  GlContext::Open();
+  VertexArray::SetDefaults();
+}
+
+Renderer::~Renderer() {
+  GlContext::Close();
+}
+
+void Renderer::RunFrameStep(bool draw) {
+  const std::vector<std::string> paths = std::exchange(screenshotPaths, {});
+  if (!GlContext::IsOpen() || (!draw && paths.empty())) {
+    return;
+  }
+  DrawScreen();
+  for (const std::string& path : paths) {
+    // A failure is logged, and nobody is waiting for the result.
+    std::ignore = Files::Write(path, ReadScreen().ToPng());
+  }
+}
+
+void Renderer::CopyToWindow() {
+  if (!GlContext::IsOpen()) {
+    return;
+  }
+  const PixelRect viewport = Screen::Viewport();
+  if (viewport != Screen::Drawable()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Painter::Clear(kBarColor);
+  }
+  screen.CopyToWindow(viewport.x, viewport.y);
+}
+
+void Renderer::Finish() {
+  if (GlContext::IsOpen()) {
+    glFinish();
+  }
+}
+
+FrameStatistics Renderer::Statistics() {
+  return statistics;
+}
+
+Bitmap Renderer::Capture() {
+  if (!GlContext::IsOpen()) {
+    return {Screen::Width(), Screen::Height()};
+  }
+  DrawScreen();
+  return ReadScreen();
+}
+
+void Renderer::SaveScreenshot(const std::string& path) {
+  screenshotPaths.push_back(path);
+}
+
+void Renderer::DrawIntoTarget(const Camera& camera) {
+  if (GlContext::IsOpen() && camera.target) {
+    DrawTarget(camera, Drawable::TopLevel());
+  }
+}
+
+void Renderer::Blit(const Texture& source, RenderTexture& target, const Material* material) {
+  if (!GlContext::IsOpen()) {
+    return;
+  }
+  static const std::shared_ptr<Material> copy = Material::Load("Copy");
+  Material overwriting = material != nullptr ? *material : *copy;
+  overwriting.state = {.blend = BlendMode::Replace, .cull = CullMode::Off, .depthTest = false, .depthWrite = false};
+
+  DrawList list(View::OfPixels(target.Target().Size()));
+  list.AddFullPicture(overwriting, &source);
+  target.Target().BeginDrawing(0);
+  Painter::Paint(list, Lighting::Studio(list.GetView()));
+}
