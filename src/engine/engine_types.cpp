@@ -1,5 +1,8 @@
 #include "engine/engine_types.h"
 
 #include "engine/assets/type_registry.h"
+#include "engine/render/render_types.h"
 
-void RegisterEngineTypes() {}
+void RegisterEngineTypes() {
+  RegisterRenderTypes();
+}

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/platform/input.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scenes.h"
@@ -19,7 +20,7 @@ void RunPhysicsSteps() {
 
 }  // namespace
 
-void RunFrame(double realSeconds, [[maybe_unused]] bool draw) {
+void RunFrame(double realSeconds, bool draw) {
   Clock::BeginFrame(realSeconds);
   Input::BeginFrame();
 
@@ -32,6 +33,8 @@ void RunFrame(double realSeconds, [[maybe_unused]] bool draw) {
   RoutineScheduler::ResumeAfterFrameHooks();
 
   LifeCycle::RunAfterFrameHooks();
+
+  Renderer::RunFrameStep(draw);
 
   RoutineScheduler::ResumeAtEndOfFrame();
   LifeCycle::DestroyDoomed();

@@ -60,7 +60,8 @@ std::string Bitmap::ToPng() const {
                   .flags = PNG_IMAGE_FLAG_FAST};
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::string bytes(size, '\0');
-  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), BottomUpStride(image), nullptr)) {
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), BottomUpStride(image),
+                                 nullptr)) {
     return {};
   }
   bytes.resize(size);

@@ -80,9 +80,11 @@ View Camera::GetView() const {
             .span = Span(),
             .outlineScale = outlineScale};
   const Vec2 half = Vec2(Aspect(), 1) * (view.span / 2) * (orthographic ? 1 : nearClip);
-  const Mat4 projection = orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                                       : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
-  view.viewProjection = projection * glm::translate(Compose(Vec3(0), Inverse(object.Rotation()), Vec3(1)), -view.position);
+  const Mat4 projection = orthographic
+                              ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
+                              : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+  view.viewProjection =
+      projection * glm::translate(Compose(Vec3(0), Inverse(object.Rotation()), Vec3(1)), -view.position);
   return view;
 }
 
@@ -91,7 +93,8 @@ Ray Camera::ScreenPointToRay(Vec2 point) const {
 }
 
 Ray Camera::ViewportPointToRay(Vec2 point) const {
-  const Vec3 direction = orthographic ? kForward : Normalized(Vec3((point - 0.5f) * Vec2(Aspect(), 1) * Span(), 1));
+  const Vec3 direction =
+      orthographic ? kForward : Normalized(Vec3((point - 0.5f) * Vec2(Aspect(), 1) * Span(), 1));
   return {ViewportToWorldPoint(Vec3(point, nearClip)), Owner()->TransformDirection(direction)};
 }
 

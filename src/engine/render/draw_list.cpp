@@ -76,7 +76,9 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Material& material, 
 }
 
 void DrawList::AddFullPicture(const Material& material, const Texture* texture) {
-  const auto corner = [this](float u, float v) { return BatchVertex{Vec3(view.size * Vec2(u, v), 0), {u, v}, kWhite}; };
+  const auto corner = [this](float u, float v) {
+    return BatchVertex{Vec3(view.size * Vec2(u, v), 0), {u, v}, kWhite};
+  };
   const std::array corners{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
   constexpr std::array<uint32_t, 6> kIndices{0, 1, 2, 0, 2, 3};
   firstEntry = entries.size();

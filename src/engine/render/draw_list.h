@@ -48,8 +48,8 @@ class DrawList {
   const View& GetView() const { return view; }
 
   /// Triangles in world space. Batches in a row that share material, texture and clip become one draw.
-  void AddBatch(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices, const Material& material,
-                const Texture* texture = nullptr);
+  void AddBatch(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices,
+                const Material& material, const Texture* texture = nullptr);
   /// A part of a mesh, or all of it for a `subMesh` that it lacks. `centre` sorts it by distance.
   void AddMesh(const Mesh& mesh, int subMesh, const Material& material, const Mat4& model, const Color& tint,
                const Vec3& centre);

@@ -49,6 +49,8 @@ std::vector<Drawable*> Drawable::TopLevel() {
       groups.insert(drawable->Owner().Pointer());
     }
   }
-  std::erase_if(running, [&](const Drawable* drawable) { return !drawable->IsGroup() && IsBelowAny(*drawable, groups); });
+  std::erase_if(running, [&](const Drawable* drawable) {
+    return !drawable->IsGroup() && IsBelowAny(*drawable, groups);
+  });
   return running;
 }

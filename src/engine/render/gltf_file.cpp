@@ -41,8 +41,10 @@ std::vector<Vec4> ReadAccessor(const tinygltf::Model& file, int index) {
   const int components = tinygltf::GetNumComponentsInType(accessor.type);
   const int componentSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
   const size_t start = view.byteOffset + accessor.byteOffset;
-  if (stride <= 0 || components > 4 || accessor.count == 0 || accessor.count > bytes.size() || start > bytes.size() ||
-      start + (accessor.count - 1) * stride + static_cast<size_t>(components) * componentSize > bytes.size()) {
+  if (stride <= 0 || components > 4 || accessor.count == 0 || accessor.count > bytes.size() ||
+      start > bytes.size() ||
+      start + (accessor.count - 1) * stride + static_cast<size_t>(components) * componentSize >
+          bytes.size()) {
     throw std::runtime_error("an accessor does not fit its buffer");
   }
 
@@ -76,7 +78,9 @@ class PrimitiveReader {
     Append(mesh.normals, "NORMAL", Vec3(0, 1, 0), Mirrored);
     Append(mesh.outlineNormals, "_OUTLINE", Vec3(0), Mirrored);
     Append(mesh.uvs, "TEXCOORD_0", Vec2(0), [](const Vec4& uv) { return Vec2(uv.x, 1 - uv.y); });
-    Append(mesh.colors, "COLOR_0", Color{1, 1, 1, 1}, [](const Vec4& c) { return Color{c.x, c.y, c.z, c.w}; });
+    Append(mesh.colors, "COLOR_0", Color{1, 1, 1, 1}, [](const Vec4& c) {
+      return Color{c.x, c.y, c.z, c.w};
+    });
     Append(mesh.channels, "_CHANNELS", Vec4(0), [](const Vec4& weights) { return weights; });
     AppendTriangles(mesh);
   }
@@ -130,7 +134,8 @@ class PrimitiveReader {
 
 void ReadPose(const tinygltf::Node& node, GltfNode& part) {
   if (!node.matrix.empty()) {
-    throw std::runtime_error("the node " + node.name + " has a matrix in place of translation, rotation and scale");
+    throw std::runtime_error("the node " + node.name +
+                             " has a matrix in place of translation, rotation and scale");
   }
   if (const auto& t = node.translation; t.size() == 3) {
     part.position = Vec3(-t[0], t[1], t[2]);

@@ -6,8 +6,8 @@
 namespace {
 
 const Light* FindShining(LightKind kind) {
-  const auto found =
-      std::ranges::find_if(Light::All(), [kind](const Light* light) { return light->kind == kind && light->IsRunning(); });
+  const auto found = std::ranges::find_if(
+      Light::All(), [kind](const Light* light) { return light->kind == kind && light->IsRunning(); });
   return found != Light::All().end() ? *found : nullptr;
 }
 

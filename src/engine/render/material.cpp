@@ -81,8 +81,9 @@ std::shared_ptr<Material> Material::Load(const std::string& name) {
 
 std::shared_ptr<Material> Material::FromJson(const Json& json, FieldReader& reader) {
   Json merged = Json::MakeObject();
-  ReadResourceField(json["base"], reader,
-                    [&merged](const std::string& base) { merged = ContentFiles::ReadWithBase("materials", base); });
+  ReadResourceField(json["base"], reader, [&merged](const std::string& base) {
+    merged = ContentFiles::ReadWithBase("materials", base);
+  });
   MergeJson(merged, json);
   return ReadMaterial(std::move(merged), reader);
 }

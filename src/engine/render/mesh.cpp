@@ -62,7 +62,8 @@ void Mesh::SetTriangles(std::vector<uint32_t> triangles) {
 }
 
 void Mesh::Changed() {
-  trianglesAreValid = std::ranges::all_of(data.triangles, [this](uint32_t index) { return index < data.vertices.size(); });
+  trianglesAreValid =
+      std::ranges::all_of(data.triangles, [this](uint32_t index) { return index < data.vertices.size(); });
   isUploaded = false;
 }
 
@@ -134,7 +135,8 @@ Mesh::IndexRange Mesh::SubMesh(int index) const {
   if (index < 0 || index >= SubMeshCount()) {
     return all;
   }
-  const uint32_t end = index + 1 < SubMeshCount() ? std::min(data.subMeshStarts[index], all.count) : all.count;
+  const uint32_t end =
+      index + 1 < SubMeshCount() ? std::min(data.subMeshStarts[index], all.count) : all.count;
   const uint32_t first = index > 0 ? std::min(data.subMeshStarts[index - 1], end) : 0;
   return {first, end - first};
 }

@@ -23,7 +23,8 @@ class Mesh : public Resource {
   explicit Mesh(MeshData data);
 
   /// "Pot" is the whole of content/models/Pot in one piece, and "Pot#Lid" one part, about its own pivot.
-  /// "Quad" (facing -z) and "Floor" (facing +y) are squares of side 1. The mesh is shared: copy it to change it.
+  /// "Quad" (facing -z) and "Floor" (facing +y) are squares of side 1. The mesh is shared: copy it to change
+  /// it.
   static std::shared_ptr<Mesh> Load(const std::string& name);
 
   const MeshData& Data() const { return data; }

@@ -18,7 +18,8 @@ void MeshData::Append(const MeshData& other, const Mat4& transform) {
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
   const auto turned = [&normalMatrix](Vec3 normal) { return Normalized(normalMatrix * normal); };
 
-  append(vertices, other.vertices, Vec3(0), [&transform](Vec3 point) { return TransformPoint(transform, point); });
+  append(vertices, other.vertices, Vec3(0),
+         [&transform](Vec3 point) { return TransformPoint(transform, point); });
   append(normals, other.normals, kUp, turned);
   append(outlineNormals, other.outlineNormals, Vec3(0), turned);
   append(uvs, other.uvs, Vec2(0), std::identity());

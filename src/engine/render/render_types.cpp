@@ -18,5 +18,6 @@ void RegisterRenderTypes() {
   ContentCheck::AddFileKind("materials", ".json", Material::Load);
   ContentCheck::AddFileKind("models", ".glb", Model::Load);
   ContentCheck::AddFileKind("shaders", ".glsl", Shader::Load);
-  ContentCheck::AddFileKind("sprites", ".png", [](const std::string& name) { Texture::Load("sprites/" + name); });
+  ContentCheck::AddFileKind("sprites", ".png",
+                            [](const std::string& name) { Texture::Load("sprites/" + name); });
 }

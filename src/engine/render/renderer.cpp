@@ -38,7 +38,8 @@ DrawList Collect(const View& view, const std::vector<Drawable*>& drawables) {
   return list;
 }
 
-void DrawCamera(const Camera& camera, const std::vector<Drawable*>& drawables, const std::optional<Color>& clear) {
+void DrawCamera(const Camera& camera, const std::vector<Drawable*>& drawables,
+                const std::optional<Color>& clear) {
   const View view = camera.GetView();
   DrawList list = Collect(view, drawables);
   if (camera.background) {
@@ -169,7 +170,8 @@ void Renderer::Blit(const Texture& source, RenderTexture& target, const Material
   }
   static const std::shared_ptr<Material> copy = Material::Load("Copy");
   Material overwriting = material != nullptr ? *material : *copy;
-  overwriting.state = {.blend = BlendMode::Replace, .cull = CullMode::Off, .depthTest = false, .depthWrite = false};
+  overwriting.state = {
+      .blend = BlendMode::Replace, .cull = CullMode::Off, .depthTest = false, .depthWrite = false};
 
   DrawList list(View::OfPixels(target.Target().Size()));
   list.AddFullPicture(overwriting, &source);

@@ -22,7 +22,8 @@ std::string Expand(const std::string& path, std::set<std::string>& included) {
   std::istringstream lines(ContentFiles::ReadBytes(path));
   for (std::string line; std::getline(lines, line);) {
     if (line.starts_with(kInclude)) {
-      expanded += Expand("shaders/" + line.substr(kInclude.size(), line.rfind('"') - kInclude.size()), included);
+      expanded +=
+          Expand("shaders/" + line.substr(kInclude.size(), line.rfind('"') - kInclude.size()), included);
     } else {
       expanded += line + '\n';
     }
@@ -54,8 +55,8 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
 const Program& Shader::Compiled(Variant variant) const {
   std::unique_ptr<Program>& program = programs[(variant.outline ? 1 : 0) + (variant.clipped ? 2 : 0)];
   if (!program || !program->Exists()) {
-    const std::string definitions =
-        std::string(variant.outline ? "#define OUTLINE\n" : "") + (variant.clipped ? "#define CLIPPED\n" : "");
+    const std::string definitions = std::string(variant.outline ? "#define OUTLINE\n" : "") +
+                                    (variant.clipped ? "#define CLIPPED\n" : "");
     program = std::make_unique<Program>(PathOf(name), definitions, source);
   }
   return *program;

@@ -9,15 +9,19 @@
 namespace {
 
 Pixel MultipliedByAlpha(const Pixel& pixel) {
-  const auto scaled = [&pixel](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
+  const auto scaled = [&pixel](uint8_t channel) {
+    return static_cast<uint8_t>((channel * pixel.a + 127) / 255);
+  };
   return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
 void AllocateBoundTexture(const Bitmap& pixels, const TextureOptions& options) {
   const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               nullptr);
   // Blending two mipmap levels would double the cost of every pixel on a software renderer.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
@@ -69,8 +73,10 @@ void Texture::UploadStaleRows() const {
   const size_t width = pixels.Width();
   const int rowCount = endStaleRow - firstStaleRow;
   std::vector<Pixel> rows(width * rowCount);
-  std::ranges::transform(pixels.Pixels().subspan(width * firstStaleRow, rows.size()), rows.begin(), MultipliedByAlpha);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow, pixels.Width(), rowCount, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  std::ranges::transform(pixels.Pixels().subspan(width * firstStaleRow, rows.size()), rows.begin(),
+                         MultipliedByAlpha);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow, pixels.Width(), rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
+                  rows.data());
   if (options.mipmaps) {
     glGenerateMipmap(GL_TEXTURE_2D);
   }

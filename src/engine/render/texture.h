@@ -13,7 +13,8 @@ struct TextureOptions {
   bool repeat = false;
 };
 
-/// A picture that materials can show. Its pixels stay in main memory, and reach the GPU when it is next drawn.
+/// A picture that materials can show. Its pixels stay in main memory, and reach the GPU when it is next
+/// drawn.
 class Texture : public Resource {
  public:
   explicit Texture(Bitmap pixels, TextureOptions options = {});

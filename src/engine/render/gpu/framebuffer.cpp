@@ -48,7 +48,8 @@ void Framebuffer::Bind(const Format& wanted) {
 void Framebuffer::Create() {
   framebuffer = GlObject(GlObject::Kind::Framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-  color = format.samples > 0 ? AttachRenderbuffer(format, GL_RGBA8, GL_COLOR_ATTACHMENT0) : AttachTexture(format);
+  color =
+      format.samples > 0 ? AttachRenderbuffer(format, GL_RGBA8, GL_COLOR_ATTACHMENT0) : AttachTexture(format);
   depthAndStencil = format.hasDepthAndStencil
                         ? AttachRenderbuffer(format, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT)
                         : GlObject();

@@ -48,7 +48,9 @@ void SetBlend(BlendMode mode) {
 
 void SetStencil(StencilMode mode, int value) {
   Switch(GL_STENCIL_TEST, mode != StencilMode::Off);
-  const GLenum test = mode == StencilMode::Equal ? GL_EQUAL : mode == StencilMode::NotEqual ? GL_NOTEQUAL : GL_ALWAYS;
+  const GLenum test = mode == StencilMode::Equal      ? GL_EQUAL
+                      : mode == StencilMode::NotEqual ? GL_NOTEQUAL
+                                                      : GL_ALWAYS;
   glStencilFunc(test, value, 0xFF);
   glStencilOp(GL_KEEP, GL_KEEP, mode == StencilMode::Write ? GL_REPLACE : GL_KEEP);
 }
@@ -108,7 +110,8 @@ void Painter::DrawPass(const DrawCall& call, bool outline) {
   if (!material.GetShader()) {
     return;
   }
-  const Program& program = material.GetShader()->Compiled({.outline = outline, .clipped = material.HasProperty("_Plane")});
+  const Program& program =
+      material.GetShader()->Compiled({.outline = outline, .clipped = material.HasProperty("_Plane")});
   if (!program.IsUsable()) {
     return;
   }

@@ -9,9 +9,11 @@
 namespace {
 
 /// Returns what the compiler had to say.
-std::string AttachStage(GLuint program, GLenum stage, const std::string& definitions, const std::string& source) {
+std::string AttachStage(GLuint program, GLenum stage, const std::string& definitions,
+                        const std::string& source) {
   const std::string text = std::string("#version 300 es\nprecision highp float;\n") +
-                           (stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "") + definitions + "#line 1\n" + source;
+                           (stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "") + definitions + "#line 1\n" +
+                           source;
   const char* pointer = text.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &pointer, nullptr);

@@ -2,7 +2,8 @@
 
 #include "engine/render/gpu/framebuffer.h"
 
-/// A picture on the GPU, and the multisampled buffer that antialiased drawing passes through on its way there.
+/// A picture on the GPU, and the multisampled buffer that antialiased drawing passes through on its way
+/// there.
 class RenderTarget {
  public:
   void Configure(int width, int height, bool hasDepth);

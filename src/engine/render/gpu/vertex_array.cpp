@@ -69,12 +69,14 @@ void VertexArray::Upload(const MeshData& data) {
   packer.Add(Attribute::Color, data.colors);
   packer.Add(Attribute::Channels, data.channels);
   packer.Add(Attribute::OutlineNormal, data.outlineNormals);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packer.bytes.size()), packer.bytes.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packer.bytes.size()), packer.bytes.data(),
+               GL_STATIC_DRAW);
 }
 
 void VertexArray::Upload(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices) {
   BeginUpload(indices, GL_STREAM_DRAW);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+               GL_STREAM_DRAW);
   PointAt<Vec3>(Attribute::Position, offsetof(BatchVertex, position), sizeof(BatchVertex));
   PointAt<Vec2>(Attribute::Uv, offsetof(BatchVertex, uv), sizeof(BatchVertex));
   PointAt<Color>(Attribute::Color, offsetof(BatchVertex, color), sizeof(BatchVertex));
