@@ -1,0 +1,140 @@
+#include "engine/ui/atlas.h"
+
+#include "engine/render/texture.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text/font.h"
+
+namespace {
+
+constexpr int kSide = 2048;
+constexpr int kLargestSprite = 512;
+constexpr int kMostHalvings = 4;
+
+/// The mean of a square of pixels, in which a clear pixel has no say in the colour.
+Pixel Mean(const Bitmap& picture, int left, int bottom, int side) {
+  Vec4 sum(0);
+  for (int y = bottom; y < bottom + side; ++y) {
+    for (int x = left; x < left + side; ++x) {
+      const Pixel pixel =
+          picture.At(ClampInt(x, 0, picture.Width() - 1), ClampInt(y, 0, picture.Height() - 1));
+      sum += Vec4(pixel.r, pixel.g, pixel.b, 255) * static_cast<float>(pixel.a);
+    }
+  }
+  if (sum.a == 0) {
+    return {};
+  }
+  const float alpha = sum.a / static_cast<float>(255 * 255 * side * side);
+  return Pixel::From({sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, alpha});
+}
+
+Bitmap Reduced(const Bitmap& picture, int factor) {
+  Bitmap reduced((picture.Width() + factor - 1) / factor, (picture.Height() + factor - 1) / factor);
+  for (int y = 0; y < reduced.Height(); ++y) {
+    for (int x = 0; x < reduced.Width(); ++x) {
+      Pixel pixel = Mean(picture, x * factor, y * factor, factor);
+      if (pixel.a == 0) {
+        // Filtering mixes clear pixels in, so they take their neighbours' colour, or edges would darken.
+        pixel = Mean(picture, (x - 1) * factor, (y - 1) * factor, 3 * factor);
+        pixel.a = 0;
+      }
+      reduced.At(x, y) = pixel;
+    }
+  }
+  return reduced;
+}
+
+Bitmap ToBitmap(const GlyphField& field) {
+  Bitmap picture(field.width, field.height);
+  for (size_t i = 0; i < field.distances.size(); ++i) {
+    picture.Pixels()[i] = {255, 255, 255, field.distances[i]};
+  }
+  return picture;
+}
+
+}  // namespace
+
+Atlas& Atlas::Get() {
+  static Atlas atlas;
+  return atlas;
+}
+
+Atlas::Atlas() {
+  StartAfresh();
+}
+
+Atlas::Patch Atlas::PatchOf(const Sprite& sprite, float pixelsPerTexel) {
+  // Plain filtering looks right down to a little over half size.
+  constexpr float kSmallestScale = 0.6f;
+  int halvings = 0;
+  while (halvings < kMostHalvings && pixelsPerTexel * static_cast<float>(1 << halvings) < kSmallestScale) {
+    ++halvings;
+  }
+  const Texture& own = *sprite.GetTexture();
+  if (sprite.Name().empty() || std::max(own.Width(), own.Height()) >> halvings > kLargestSprite) {
+    return {&own, {0, 0, 1, 1}};
+  }
+  const std::pair key(sprite.Name(), halvings);
+  if (const auto found = sprites.find(key); found != sprites.end()) {
+    return found->second;
+  }
+  Patch patch = Add(Reduced(own.Pixels(), 1 << halvings));
+  // The reduced picture was rounded up to whole pixels.
+  const Vec2 exact = sprite.Size() / static_cast<float>(kSide << halvings);
+  patch.uv = Rect::FromCorners(patch.uv.Min(), patch.uv.Min() + exact);
+  return sprites[key] = patch;
+}
+
+Atlas::GlyphPatch Atlas::PatchOf(const Glyph& glyph) {
+  if (const auto found = glyphs.find(glyph.index); found != glyphs.end()) {
+    return found->second;
+  }
+  const GlyphField field = Font::Get().RenderField(glyph);
+  const Vec2 em(Font::kTexelsPerEm);
+  const Rect quad =
+      Rect::FromCorners(field.corner / em, (field.corner + Vec2(field.width, field.height)) / em);
+  const Patch patch = field.distances.empty() ? white : Add(ToBitmap(field));
+  return glyphs[glyph.index] = {patch, quad};
+}
+
+Atlas::Patch Atlas::WhitePatch() {
+  return white;
+}
+
+void Atlas::StartAfresh() {
+  retired = std::exchange(texture, std::make_shared<Texture>(Bitmap(kSide, kSide)));
+  shelves.clear();
+  sprites.clear();
+  glyphs.clear();
+  white = Add(Bitmap(2, 2, {255, 255, 255, 255}));
+}
+
+Atlas::Patch Atlas::Add(const Bitmap& picture) {
+  // The edge pixels are repeated once all round, so that filtering never reaches a neighbour.
+  const Vec2Int size(picture.Width(), picture.Height());
+  const Vec2Int corner = Reserve(size + 2) + 1;
+  Bitmap& pixels = texture->EditRows(corner.y - 1, size.y + 2);
+  for (int y = -1; y <= size.y; ++y) {
+    for (int x = -1; x <= size.x; ++x) {
+      pixels.At(corner.x + x, corner.y + y) =
+          picture.At(ClampInt(x, 0, size.x - 1), ClampInt(y, 0, size.y - 1));
+    }
+  }
+  return {texture.get(), Rect::FromCorners(Vec2(corner) / Vec2(kSide), Vec2(corner + size) / Vec2(kSide))};
+}
+
+Vec2Int Atlas::Reserve(Vec2Int size) {
+  constexpr int kShelfStep = 16;
+  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+  for (Shelf& shelf : shelves) {
+    if (shelf.height == height && shelf.used + size.x <= kSide) {
+      return {std::exchange(shelf.used, shelf.used + size.x), shelf.y};
+    }
+  }
+  const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+  if (top + height > kSide) {
+    StartAfresh();
+    return Reserve(size);
+  }
+  shelves.push_back({top, height, size.x});
+  return {0, top};
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/bounds.h"
+
+class Bitmap;
+class Sprite;
+class Texture;
+struct Glyph;
+
+/// One texture that gathers the sprites and glyphs in use, so that a whole screen is a few draws. A sprite
+/// is stored at about the size that it is shown at, which keeps it smooth without mipmaps. When the texture
+/// is full it starts afresh.
+class Atlas {
+ public:
+  struct Patch {
+    const Texture* texture = nullptr;
+    Rect uv;
+  };
+
+  struct GlyphPatch {
+    Patch patch;
+    /// Around the origin on the baseline, in font sizes.
+    Rect quad;
+  };
+
+  static Atlas& Get();
+
+  /// `pixelsPerTexel` is how large the sprite is on the screen. One that is too large, or made at run
+  /// time, gives its own texture.
+  Patch PatchOf(const Sprite& sprite, float pixelsPerTexel);
+  GlyphPatch PatchOf(const Glyph& glyph);
+  Patch WhitePatch();
+
+ private:
+  /// A row of pictures of about one height.
+  struct Shelf {
+    int y = 0;
+    int height = 0;
+    int used = 0;
+  };
+
+  Atlas();
+  void StartAfresh();
+  Patch Add(const Bitmap& picture);
+  Vec2Int Reserve(Vec2Int size);
+
+  std::shared_ptr<Texture> texture;
+  /// The picture being drawn may still use the texture before this one.
+  std::shared_ptr<Texture> retired;
+  std::vector<Shelf> shelves;
+  /// By name and by how many times the sprite was halved.
+  std::map<std::pair<std::string, int>, Patch> sprites;
+  std::unordered_map<uint32_t, GlyphPatch> glyphs;
+  Patch white;
+};

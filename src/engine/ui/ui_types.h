@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets content name the components of the UI toolkit.
+void RegisterUiTypes();
