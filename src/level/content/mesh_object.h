@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/bounds.h"
+#include "engine/scene/component.h"
+
+class Material;
+class Mesh;
+class MeshRenderer;
+
+/// One generated mesh on show. It keeps its stencil value and render queue across changes of material.
+class MeshObject : public Component {
+ public:
+  /// The object's renderer, which also holds the mesh; added if there is none.
+  Ref<MeshRenderer> GetMr();
+  Bounds BoundingBox();
+
+  void SetMesh(std::shared_ptr<Mesh> m);
+  void SetMaterial(std::shared_ptr<Material> mat);
+  void SetStencilAndRenderQueue(int stencil, int renderQueue);
+
+ private:
+  Ref<MeshRenderer> mr;
+  bool hasStencil = false;
+  int stencilValue = 0;
+  int renderQueueValue = 0;
+};
