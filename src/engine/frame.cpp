@@ -6,6 +6,7 @@
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/routine_scheduler.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui.h"
 
 namespace {
 
@@ -29,11 +30,13 @@ void RunFrame(double realSeconds, bool draw) {
 
   RunPhysicsSteps();
 
+  Ui::DispatchEvents();
   LifeCycle::RunFrameHooks();
   RoutineScheduler::ResumeAfterFrameHooks();
 
   LifeCycle::RunAfterFrameHooks();
 
+  Ui::LayOut();
   Renderer::RunFrameStep(draw);
 
   RoutineScheduler::ResumeAtEndOfFrame();

@@ -31,13 +31,7 @@ Bitmap Reduced(const Bitmap& picture, int factor) {
   Bitmap reduced((picture.Width() + factor - 1) / factor, (picture.Height() + factor - 1) / factor);
   for (int y = 0; y < reduced.Height(); ++y) {
     for (int x = 0; x < reduced.Width(); ++x) {
-      Pixel pixel = Mean(picture, x * factor, y * factor, factor);
-      if (pixel.a == 0) {
-        // Filtering mixes clear pixels in, so they take their neighbours' colour, or edges would darken.
-        pixel = Mean(picture, (x - 1) * factor, (y - 1) * factor, 3 * factor);
-        pixel.a = 0;
-      }
-      reduced.At(x, y) = pixel;
+      reduced.At(x, y) = Mean(picture, x * factor, y * factor, factor);
     }
   }
   return reduced;

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_types.h"
 
+#include "engine/assets/content_check.h"
+#include "engine/assets/content_files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -11,9 +13,27 @@
 #include "engine/ui/size_fitter.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/stack_layout.h"
+#include "engine/ui/text/text_check.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_rect.h"
+
+namespace {
+
+/// Labels also show what code takes from these files.
+void CheckTextFiles(Problems& problems) {
+  for (const char* folder : {"text", "assets"}) {
+    for (const char* extension : {".txt", ".json"}) {
+      for (const std::string& name : ContentFiles::List(folder, extension)) {
+        const std::string path = std::string(folder) + "/" + name + extension;
+        const Problems::Scope scope(problems, path);
+        CheckCharacters(ContentFiles::ReadBytes(path), problems);
+      }
+    }
+  }
+}
+
+}  // namespace
 
 void RegisterUiTypes() {
   TypeRegistry::Add<Button>();
@@ -30,4 +50,6 @@ void RegisterUiTypes() {
   TypeRegistry::Add<TextInput>();
   TypeRegistry::Add<Toggle>();
   TypeRegistry::Add<UiRect>();
+
+  ContentCheck::AddRule(CheckTextFiles);
 }
