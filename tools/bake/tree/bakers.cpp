@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bake/model/model_baker.h"
 #include "bake/sprite/sprite_baker.h"
 
 namespace bake {
@@ -13,11 +14,8 @@ void Copy(Job& job) {
 
 // The first match wins, and the last row matches everything.
 constexpr Baker kBakers[] = {
-    {".shapes.json", "", nullptr},
-    {".voices.json", "", nullptr},
-    {".inc.svg", "", nullptr},
-    {".svg", ".png", BakeSprite},
-    {"", "", Copy},
+    {".shapes.json", "", nullptr}, {".voices.json", "", nullptr},      {".inc.svg", "", nullptr},
+    {".svg", ".png", BakeSprite},  {".model.json", ".glb", BakeModel}, {"", "", Copy},
 };
 
 }  // namespace

@@ -48,6 +48,9 @@ void Run(Task& task) {
     BakerFor(task.job.source.string()).bake(task.job);
   } catch (const RecipeError& error) {
     task.error = error.what();
+    if (!task.error.starts_with(task.job.source.string())) {
+      task.error += " (used by " + task.job.source.string() + ")";
+    }
   } catch (const std::exception& error) {
     task.error = task.job.source.string() + ": " + error.what();
   }
