@@ -1,0 +1,4 @@
+#pragma once
+
+/// The way-points of shelves and ingredients.
+enum class IngredientPosition { StartPosition, TablePosition, ExitPosition };

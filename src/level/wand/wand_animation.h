@@ -1,0 +1,9 @@
+#pragma once
+
+#include "foundation/routines/object_animation_base.h"
+
+/// The way-points of a level's wand.
+enum class WandPosition { StartPosition, CauldronPosition, ExitPosition, WavePosition };
+
+/// Carries the wand to the pot and away again.
+class WandAnimation : public ObjectAnimationBase<WandPosition> {};
