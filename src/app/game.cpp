@@ -25,6 +25,7 @@ Game::Game(const LaunchSettings& settings) {
           std::to_string(seed));
 
   window.emplace(WindowSettings{"Brewlets", settings.width, settings.height, settings.mode});
+  renderer.emplace();
 
   if (!Scenes::Listed().empty()) {
     Scenes::Load(0);
@@ -46,6 +47,7 @@ void Game::Step(double realSeconds, bool draw) {
   }
   RunFrame(realSeconds, draw);
   if (draw) {
+    Renderer::CopyToWindow();
     window->Present();
   }
 }

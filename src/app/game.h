@@ -5,6 +5,7 @@
 #include "app/launch_settings.h"
 #include "engine/platform/folder_lock.h"
 #include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 
 /// One run of the whole game, from its data folder to its first scene. Whoever owns it supplies the time:
 /// the main loop from the real clock, tests and the player bot as they please. The engine's state is static,
@@ -31,6 +32,7 @@ class Game {
 
   std::optional<FolderLock> lock;
   std::optional<Window> window;
+  std::optional<Renderer> renderer;
   bool paused = false;
   bool focused = true;
   bool hasQuit = false;

@@ -55,6 +55,13 @@ Ref<SceneObject> ObjectLoader::BuildTemplate(const std::string& name) {
   return object;
 }
 
+Ref<SceneObject> ObjectLoader::BuildModel(const std::string& name) {
+  file = name;
+  const Ref<SceneObject> object = Build(name.substr(name.rfind('/') + 1), modelReader(name), nullptr);
+  roots.push_back(object.Pointer());
+  return object;
+}
+
 std::vector<Ref<SceneObject>> ObjectLoader::BuildScene(const std::string& name) {
   Json json = Expand("scenes/" + name + ".json");
   for (const JsonMember& member : json.Members()) {

@@ -21,6 +21,8 @@ class ObjectLoader {
   Ref<SceneObject> BuildTemplate(const std::string& name);
   /// Makes those of content/scenes/NAME.json, and gives its top objects in authored order.
   std::vector<Ref<SceneObject>> BuildScene(const std::string& name);
+  /// Makes those of a model, as a template that has nothing else would. Throws ContentError.
+  Ref<SceneObject> BuildModel(const std::string& name);
   /// Fills in the fields of what was built. A step of its own, as templates may refer to each other.
   void ReadFields();
 
