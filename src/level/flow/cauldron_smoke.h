@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-class ParticleSystem;
+class ParticleEmitter;
 
 /// Marks a cauldron's hatching smoke.
 class CauldronSmoke : public Component {
@@ -10,5 +10,5 @@ class CauldronSmoke : public Component {
   void Describe(Fields& fields) override;
 
   /// Follows the Brewlet once it has hatched.
-  Ref<ParticleSystem> trailSmoke;
+  Ref<ParticleEmitter> trailSmoke;
 };

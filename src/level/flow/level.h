@@ -16,7 +16,7 @@ class IngredientBase;
 class Liquid;
 class MagicManual;
 class MoveSpoon;
-class ParticleSystem;
+class ParticleEmitter;
 class PrizeBody;
 class RockManual;
 class Wand;
@@ -81,7 +81,7 @@ class Level : public CustomSaveLoadBehaviour {
   /// The parent of the hatched Brewlet; hidden until then.
   Ref<Animator> prizeAnim;
   Ref<PrizeBody> prize;
-  Ref<ParticleSystem> prizeSmoke;
+  Ref<ParticleEmitter> prizeSmoke;
   /// The look of the liquid before any ingredient.
   IngredientTextureId baseTextureId;
   std::vector<IngredientGroupData> ingredientGroups;
@@ -107,11 +107,11 @@ class Level : public CustomSaveLoadBehaviour {
   int ingredientGroupPageIdx = 0;
   Ref<BubbleObject> currentBubbleObjectColor;
   Ref<BubbleObject> currentBubbleObjectFeature;
-  Ref<ParticleSystem> wandBubblesFirstTap;
-  Ref<ParticleSystem> wandBubblesSecondTap;
+  Ref<ParticleEmitter> wandBubblesFirstTap;
+  Ref<ParticleEmitter> wandBubblesSecondTap;
   int savedBrewletId = 0;
   int manaCrystalsEarned = 10;
-  Ref<ParticleSystem> trailSmoke;
+  Ref<ParticleEmitter> trailSmoke;
   std::vector<std::string> addedIngredients;
   /// On a merge level, the saved Brewlets that went in.
   std::vector<int> addedBrewletIds;

@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 
-class ParticleSystem;
+class ParticleEmitter;
 
 /// Bubbles in the pot, which take the liquid's colour.
 class BubbleObject : public Component {
@@ -20,5 +20,5 @@ class BubbleObject : public Component {
  private:
   void OnEnable() override;
 
-  std::vector<Ref<ParticleSystem>> pfxs;
+  std::vector<Ref<ParticleEmitter>> pfxs;
 };

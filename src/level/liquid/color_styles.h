@@ -23,8 +23,8 @@ class ColorStyles : public SingletonAssetCustom<ColorStyles> {
   /// Gives every colour type an entry, and sorts the entries by type.
   void OnValueChanged() override;
 
-  /// A blank style named "Error" when there is no such style.
-  static IngredientTextures GetIngredientTexture(const std::string& ingrName);
+  /// Never null: a blank style named "Error" when there is no such style.
+  static const IngredientTextures* GetIngredientTexture(const std::string& ingrName);
   static std::vector<std::string> IngredientTextureNames();
   /// The first entry, after an error in the log, when the type has none.
   static ColorStyleData GetColorStyle(ColorType ct);

@@ -6,7 +6,7 @@
 #include "engine/scene/component.h"
 
 class MeshRenderer;
-class ParticleSystem;
+class ParticleEmitter;
 
 /// Tints an object's particles and meshes in an ingredient's texture style.
 class SetPSColors : public Component {
@@ -17,8 +17,8 @@ class SetPSColors : public Component {
   void SetPS(int splatmapChannel, const std::string& ingredientTexId);
 
   /// These paint one channel (red, green or blue) of the liquid's splat map.
-  std::vector<Ref<ParticleSystem>> splatmapPs;
-  std::vector<Ref<ParticleSystem>> colorPs;
+  std::vector<Ref<ParticleEmitter>> splatmapPs;
+  std::vector<Ref<ParticleEmitter>> colorPs;
   std::vector<Ref<MeshRenderer>> colorMr;
   /// These stay opaque.
   std::vector<Ref<MeshRenderer>> colorSolidMr;

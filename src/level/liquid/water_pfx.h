@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 
-class ParticleSystem;
+class ParticleEmitter;
 class SetPSColors;
 
 /// A splash.
@@ -16,5 +16,5 @@ class WaterPfx : public Component {
   void Init(int colorIdx);
 
   Ref<SetPSColors> setPSColors;
-  std::vector<Ref<ParticleSystem>> pfx;
+  std::vector<Ref<ParticleEmitter>> pfx;
 };

@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 
-class ParticleSystem;
+class ParticleEmitter;
 class SetPSColors;
 class VertexMeshAtPositions;
 
@@ -16,6 +16,6 @@ class WaterPfxMultiPos : public Component {
   void Init(int colorIdx, const std::vector<Ref<SceneObject>>& positions);
 
   Ref<SetPSColors> setPSColors;
-  std::vector<Ref<ParticleSystem>> pfx;
+  std::vector<Ref<ParticleEmitter>> pfx;
   Ref<VertexMeshAtPositions> vertexMesh;
 };

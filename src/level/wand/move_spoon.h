@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 
 class Camera;
-class ParticleSystem;
+class ParticleEmitter;
 class RigidBody;
 class UI_Ingame;
 class Wand;
@@ -32,7 +32,7 @@ class MoveSpoon : public Component {
   /// How far from its parent's position it may go.
   float maxRadius = 3;
   /// Plays during a stir, and is wiped at its end.
-  Ref<ParticleSystem> clearPs;
+  Ref<ParticleEmitter> clearPs;
   Ref<SceneObject> liquidTransform;
 
   Ref<RigidBody> rb;
@@ -59,7 +59,7 @@ class MoveSpoon : public Component {
   void SetObjectInCauldronScale(float t);
 
   std::vector<Shrinking> shrinking;
-  std::vector<Ref<ParticleSystem>> allPs;
+  std::vector<Ref<ParticleEmitter>> allPs;
   Ref<Camera> cam;
   Ref<UI_Ingame> ingame;
   bool isStirring = false;

@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 
 class Animator;
-class ParticleSystem;
+class ParticleEmitter;
 class RigidBody;
 
 /// The last mini-game of a brew, added to the stirring wand. Holding the pointer charges it; the
@@ -50,6 +50,6 @@ class WaveWand : public Component {
   Action onComplete;
   Ref<RigidBody> rb;
   Ref<Animator> anim;
-  Ref<ParticleSystem> wandSparks;
-  Ref<ParticleSystem> magicFX;
+  Ref<ParticleEmitter> wandSparks;
+  Ref<ParticleEmitter> magicFX;
 };
