@@ -19,6 +19,8 @@ class Game {
 
   /// Takes the window's events and, unless it is minimised, runs one frame that lasted `realSeconds`.
   void Step(double realSeconds, bool draw);
+  /// Pauses, resumes, or notes a change of focus or a request to close.
+  void Handle(WindowEvent event);
   bool IsPaused() const { return paused; }
 
   /// Runs the quit hooks and then the disable hooks, and saves. False if the save could not be written.
@@ -26,7 +28,6 @@ class Game {
 
  private:
   void OpenDataFolder(const LaunchSettings& settings);
-  void Handle(WindowEvent event);
   void SetPaused(bool value);
   void SetFocused(bool value);
 

@@ -21,18 +21,6 @@ std::optional<int> ParseSide(std::string_view text) {
   return side;
 }
 
-void ParseSize(std::string_view text, LaunchSettings& settings) {
-  const size_t cross = text.find('x');
-  const std::optional<int> width = ParseSide(text.substr(0, cross));
-  const std::optional<int> height = cross == text.npos ? std::nullopt : ParseSide(text.substr(cross + 1));
-  if (!width || !height) {
-    throw CLI::ValidationError("--size", "expected WxH, each from " + std::to_string(Window::kMinimumSide) +
-                                             " to " + std::to_string(kMaximumSide));
-  }
-  settings.width = *width;
-  settings.height = *height;
-}
-
 void DeclareOptions(CLI::App& parser, Options& options) {
   LaunchSettings& settings = options.settings;
   parser.set_version_flag("--version", "Brewlets " + std::string(Application::Version()));
@@ -43,7 +31,7 @@ void DeclareOptions(CLI::App& parser, Options& options) {
       ->check([](const std::string& folder) { return folder.empty() ? "expected a folder" : ""; });
   parser
       .add_option_function<std::string>(
-          "--size", [&settings](const std::string& text) { ParseSize(text, settings); },
+          "--size", [&settings](const std::string& text) { Options::ParseSize(text, settings); },
           "Size of the window (default: 540x960, fitted to the display)")
       ->type_name("WxH");
   parser.add_flag_callback(
@@ -53,6 +41,18 @@ void DeclareOptions(CLI::App& parser, Options& options) {
 }
 
 }  // namespace
+
+void Options::ParseSize(std::string_view text, LaunchSettings& settings) {
+  const size_t cross = text.find('x');
+  const std::optional<int> width = ParseSide(text.substr(0, cross));
+  const std::optional<int> height = cross == text.npos ? std::nullopt : ParseSide(text.substr(cross + 1));
+  if (!width || !height) {
+    throw CLI::ValidationError("--size", "expected WxH, each from " + std::to_string(Window::kMinimumSide) +
+                                             " to " + std::to_string(kMaximumSide));
+  }
+  settings.width = *width;
+  settings.height = *height;
+}
 
 Options Options::Parse(int argumentCount, const char* const* arguments) {
   Options options;

@@ -1,41 +1,21 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <cstdlib>
-#include <optional>
-
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
-#include "support/child_process.h"
+#include "support/virtual_display.h"
 
 namespace {
 
 /// A real window on a virtual X display of 800 by 600, worked by a virtual mouse and keyboard.
 class DesktopWindow : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server.AwaitOutput("\n")) << "Xvfb did not start";
-    setenv("DISPLAY", (":" + std::to_string(std::stoi(server.Output()))).c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("SDL_VIDEODRIVER");
-    window.emplace(WindowSettings{.title = "Test"});
-  }
-
-  void TearDown() override {
-    window.reset();
-    server.Signal(SIGTERM);
-    server.Wait();
-  }
-
-  static void Do(const std::string& actions) {
-    ASSERT_EQ(ChildProcess({"sh", "-c", "xdotool " + actions}).Wait(), 0) << actions;
-  }
+  static void Do(const std::string& actions) { VirtualDisplay::Do(actions); }
 
   bool RunUntil(bool (*condition)()) {
     for (int frame = 0; frame < 2000; ++frame) {
-      window->PollEvents();
+      window.PollEvents();
       Input::BeginFrame();
       if (condition()) {
         return true;
@@ -45,9 +25,8 @@ class DesktopWindow : public testing::Test {
     return false;
   }
 
-  // With -displayfd the server picks a free display, and prints its number once it is ready.
-  ChildProcess server{{"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 800x600x24 -noreset 2>/dev/null"}};
-  std::optional<Window> window;
+  VirtualDisplay display{800, 600};
+  Window window{{.title = "Test"}};
 };
 
 TEST_F(DesktopWindow, FitsTheDisplayAndTakesMouseAndKeysAfterAResize) {

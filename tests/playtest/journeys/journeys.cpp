@@ -1,0 +1,6 @@
+#include "playtest/journeys/journeys.h"
+
+std::vector<NamedJourney> AllJourneys() {
+  std::vector<NamedJourney> all;
+  return all;
+}

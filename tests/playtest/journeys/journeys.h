@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "playtest/bot/journey.h"
+
+struct NamedJourney {
+  std::string_view name;
+  void (*play)(Journey&);
+};
+
+std::vector<NamedJourney> AllJourneys();
+
