@@ -13,10 +13,12 @@ void DeclareOptions(CLI::App& parser, PlaytestOptions& options) {
           "--size", [&options](const std::string& text) { Options::ParseSize(text, options.launch); },
           "Size of the screen (default: 540x960)")
       ->type_name("WxH");
-  parser.add_option("--data-dir", options.launch.dataFolder, "Play in this folder (default: a temporary one)");
+  parser.add_option("--data-dir", options.launch.dataFolder,
+                    "Play in this folder (default: a temporary one)");
   parser.add_option("--shots", options.shotsFolder, "Write a picture of each step into this folder");
   parser.add_option("--minutes", options.minutes, "Game time after which a journey ends, or has failed");
-  parser.add_flag("--real-pointer", options.realPointer, "Play with the mouse, in a window on a virtual display");
+  parser.add_flag("--real-pointer", options.realPointer,
+                  "Play with the mouse, in a window on a virtual display");
   parser.add_flag("--verbose", options.launch.logToTerminal, "Show the game's log");
 }
 

@@ -8,6 +8,7 @@
 class Material;
 class Mesh;
 class MeshRenderer;
+enum class ShadowMode;
 
 /// One generated mesh on show. It keeps its stencil value and render queue across changes of material.
 class MeshObject : public Component {
@@ -19,6 +20,7 @@ class MeshObject : public Component {
   void SetMesh(std::shared_ptr<Mesh> m);
   void SetMaterial(std::shared_ptr<Material> mat);
   void SetStencilAndRenderQueue(int stencil, int renderQueue);
+  void SetShadowMode(ShadowMode mode);
 
  private:
   Ref<MeshRenderer> mr;

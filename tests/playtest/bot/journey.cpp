@@ -84,7 +84,8 @@ void Journey::RunApart(const Action& work) {
   }
   if (WIFSIGNALED(status)) {
     const bool hung = WTERMSIG(status) == SIGALRM;
-    throw Stuck(hung ? "a frame never ended" : std::string("the game crashed: ") + strsignal(WTERMSIG(status)));
+    throw Stuck(hung ? "a frame never ended"
+                     : std::string("the game crashed: ") + strsignal(WTERMSIG(status)));
   }
   if (WEXITSTATUS(status) != EXIT_SUCCESS) {
     throw Stuck("in launch " + std::to_string(logbook.launches));

@@ -44,7 +44,8 @@ void Player::Play(const std::function<void(Player&)>& play) {
   try {
     play(*this);
   } catch (const std::exception& error) {
-    const std::string where = Format("Stuck after \"{0}\", {1} s in: ", lastStep, ToFixed(SecondsPlayed(), 1));
+    const std::string where =
+        Format("Stuck after \"{0}\", {1} s in: ", lastStep, ToFixed(SecondsPlayed(), 1));
     Shot("stuck");
     throw Stuck(where + error.what());
   }
@@ -171,7 +172,8 @@ void Player::Pinch(Vec2 centre, float fromGap, float toGap, double seconds) {
   bothFingers(InputEvent::TouchDown, fromGap);
   const int frames = FramesIn(seconds);
   for (int frame = 1; frame <= frames; ++frame) {
-    bothFingers(InputEvent::TouchMove, Lerp(fromGap, toGap, static_cast<float>(frame) / static_cast<float>(frames)));
+    bothFingers(InputEvent::TouchMove,
+                Lerp(fromGap, toGap, static_cast<float>(frame) / static_cast<float>(frames)));
   }
   bothFingers(InputEvent::TouchUp, toGap);
 }
@@ -219,7 +221,8 @@ void Player::Expect(bool holds, const std::string& what) const {
 void Player::Shot(const std::string& name) {
   lastStep = name;
   if (!options.shotsFolder.empty()) {
-    const std::string path = Format("{0}/{1}-{2}.png", options.shotsFolder, ZeroPadded(++logbook.shots, 3), name);
+    const std::string path =
+        Format("{0}/{1}-{2}.png", options.shotsFolder, ZeroPadded(++logbook.shots, 3), name);
     Expect(Files::Write(path, Renderer::Capture().ToPng()), "to be able to write " + path);
   }
 }

@@ -41,7 +41,8 @@ class Player {
   /// Whether the condition came to hold in time.
   bool WaitAWhile(const Condition& condition, double seconds);
   /// Repeats an action, which must take at least a frame, until the condition holds.
-  void KeepOn(const std::string& what, const Action& action, const Condition& until, double patience = kPatience);
+  void KeepOn(const std::string& what, const Action& action, const Condition& until,
+              double patience = kPatience);
   double SecondsPlayed() const { return logbook.secondsPlayed; }
 
   // The pointer, in pixels from the bottom left. Each takes at least a frame.

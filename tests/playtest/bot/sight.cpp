@@ -10,8 +10,8 @@
 
 namespace {
 
-void Collect(const std::vector<Ref<SceneObject>>& objects, const std::vector<std::string>& names, size_t matched,
-             std::vector<Ref<SceneObject>>& found) {
+void Collect(const std::vector<Ref<SceneObject>>& objects, const std::vector<std::string>& names,
+             size_t matched, std::vector<Ref<SceneObject>>& found) {
   for (const Ref<SceneObject>& object : objects) {
     if (!object->IsActive() || object->IsDoomed()) {
       continue;

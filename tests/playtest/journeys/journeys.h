@@ -11,4 +11,3 @@ struct NamedJourney {
 };
 
 std::vector<NamedJourney> AllJourneys();
-
