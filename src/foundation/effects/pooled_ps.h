@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/effects/pooled_object.h"
+
+class ParticleSystem;
+
+/// A pooled particle effect, which emits from when it is handed out.
+class PooledPS : public PooledObject {
+ public:
+  void OnInitPoolObj() override;
+
+  /// The system on its own object.
+  Ref<ParticleSystem> Ps();
+  /// Whether any system that it had when handed out is playing.
+  bool IsPlaying() const;
+  // These reach every system on and below its object, active or not.
+  void StartEmission();
+  void StopEmission();
+
+ private:
+  void SetEmitting(bool emitting);
+
+  Ref<ParticleSystem> ps;
+  std::vector<Ref<ParticleSystem>> pss;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/assets/records.h"
+
+/// Typed access to the player's entries in the preferences, whose keys all begin with "PlayerData:".
+/// It never flushes the store.
+class PlayerDataUtil {
+ public:
+  static constexpr const char* kSavedBrewletsKey = "savedBrewlets";
+
+  /// Only a stored 1 is true.
+  static bool GetBool(const std::string& key, bool defaultValue = false);
+  static void SetBool(const std::string& key, bool value);
+  static int GetInt(const std::string& key, int defaultValue = 0);
+  static void SetInt(const std::string& key, int value);
+  static float GetFloat(const std::string& key, float defaultValue = 0);
+  static void SetFloat(const std::string& key, float value);
+  static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  static void SetString(const std::string& key, const std::string& value);
+
+  /// The default when the key is missing; nothing when its text is empty or is not such a record.
+  template <Record T>
+  static std::optional<T> GetObject(const std::string& key, const T& defaultValue) {
+    return FromJsonText<T>(GetObjectText(key, ToJsonText(defaultValue)));
+  }
+
+  /// No record is written as an empty text, but never over the saved Brewlets.
+  template <Record T>
+  static void SetObject(const std::string& key, const T* value) {
+    SetObjectText(key, value ? ToJsonText(*value) : "");
+  }
+
+  template <Record T>
+  static void SetObject(const std::string& key, const T& value) {
+    SetObject(key, &value);
+  }
+
+ private:
+  static std::string GetObjectText(const std::string& key, const std::string& defaultText);
+  static void SetObjectText(const std::string& key, const std::string& text);
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// An object's share of `CanvasController::AnimationCount`: at most one, however often its clips restart.
+/// It is a component of its own so that the count goes back when the object is hidden in mid-clip, whatever
+/// the screen's own hooks do.
+class AnimationHold : public Component {
+ public:
+  static void Take(Ref<SceneObject> object);
+  static void Release(Ref<SceneObject> object);
+
+ private:
+  void OnDisable() override;
+  void SetHeld(bool value);
+
+  bool held = false;
+};
