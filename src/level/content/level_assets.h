@@ -10,7 +10,7 @@
 #include "level/content/ingredient_group.h"
 #include "level/content/level_funnel.h"
 
-class AnimatorController;
+class AnimationController;
 class ArrowObject;
 class Canvas;
 class FloatingText;
@@ -138,7 +138,7 @@ class LevelAssets : public SingletonAssetCustom<LevelAssets> {
   Ref<Canvas> rarityCanvas;
   Ref<Canvas> newTagCanvas;
   Ref<Canvas> unlockRVCanvas;
-  std::shared_ptr<AnimatorController> waveWandAnimController;
+  std::shared_ptr<AnimationController> waveWandAnimController;
 
   // The garden.
   Ref<GardenBrewlet> gardenBrewlet;

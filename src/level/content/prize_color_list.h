@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/fields.h"
-#include "level/creature/prize_enums.h"
+#include "level/creature/prize_ids.h"
 
 struct PrizeColor {
   PrizeColorLocation location = PrizeColorLocation::Part1;
