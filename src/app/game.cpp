@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/content_setup.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/frame.h"
@@ -26,6 +27,9 @@ Game::Game(const LaunchSettings& settings) {
 
   window.emplace(WindowSettings{"Brewlets", settings.width, settings.height, settings.mode});
   renderer.emplace();
+  if (settings.mode != WindowMode::Offscreen) {
+    AudioOutput::OpenDevice();
+  }
 
   if (!Scenes::Listed().empty()) {
     Scenes::Load(0);
@@ -55,6 +59,7 @@ void Game::Step(double realSeconds, bool draw) {
 bool Game::Quit() {
   if (!std::exchange(hasQuit, true)) {
     LifeCycle::Quit();
+    AudioOutput::Close();
     LogInfo("Quit");
   }
   return Preferences::Flush();
@@ -91,6 +96,7 @@ void Game::Handle(WindowEvent event) {
 // The hooks put what they want kept into the preferences, so the flush follows them.
 void Game::SetPaused(bool value) {
   paused = value;
+  AudioOutput::SetSuspended(paused);
   LifeCycle::NotifyPause(paused);
   Preferences::Flush();
 }

@@ -1,6 +1,9 @@
 #include "engine/frame.h"
 
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/clock.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/platform/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/life_cycle.h"
@@ -34,7 +37,10 @@ void RunFrame(double realSeconds, bool draw) {
   LifeCycle::RunFrameHooks();
   RoutineScheduler::ResumeAfterFrameHooks();
 
+  Animator::UpdateAll();
   LifeCycle::RunAfterFrameHooks();
+  ParticleEmitter::UpdateAll();
+  AudioOutput::Update();
 
   Ui::LayOut();
   Renderer::RunFrameStep(draw);

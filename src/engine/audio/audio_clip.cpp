@@ -1,0 +1,44 @@
+#include "engine/audio/audio_clip.h"
+
+#include <SDL_audio.h>
+
+#include "engine/assets/content_files.h"
+
+namespace {
+
+std::shared_ptr<AudioClip> ReadWav(const std::string& path) {
+  const std::string bytes = ContentFiles::ReadBytes(path);
+  SDL_AudioSpec format{};
+  Uint8* data = nullptr;
+  Uint32 size = 0;
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &format, &data,
+                      &size)) {
+    throw ContentError(path + ": " + SDL_GetError());
+  }
+  const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> ownedData(data, &SDL_FreeWAV);
+
+  const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> toMono(
+      SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_S16SYS, 1, format.freq),
+      &SDL_FreeAudioStream);
+  if (!toMono || SDL_AudioStreamPut(toMono.get(), data, static_cast<int>(size)) != 0 ||
+      SDL_AudioStreamFlush(toMono.get()) != 0) {
+    throw ContentError(path + ": " + SDL_GetError());
+  }
+  const int available = SDL_AudioStreamAvailable(toMono.get());
+  if (available <= 0) {
+    throw ContentError(path + ": holds no samples");
+  }
+  std::vector<int16_t> samples(available / sizeof(int16_t));
+  SDL_AudioStreamGet(toMono.get(), samples.data(), available);
+  return std::make_shared<AudioClip>(std::move(samples), format.freq);
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::vector<int16_t> samples, int sampleRate)
+    : samples(std::move(samples)), sampleRate(sampleRate) {}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
+  static ResourceCache<AudioClip> cache;
+  return cache.Get(name, [&] { return ReadWav("sounds/" + name + ".wav"); });
+}
