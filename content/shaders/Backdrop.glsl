@@ -19,17 +19,18 @@ void main() {
 #else
 // At most one four-pointed star in each cell of a grid.
 float Star() {
-  const float kCells = 10.0;
+  const float kCells = 9.0;
   vec2 grid = vPoint * kCells + 20.35;
-  vec3 random = fract(floor(grid).xyx * vec3(0.1031, 0.1030, 0.0973));
-  random += dot(random, random.yxz + 33.33);
-  random = fract((random.xxy + random.yzz) * random.zyx);
+  // Steps of irrational size spread the stars evenly, where a true hash would leave clumps and voids.
+  vec2 cell = floor(grid);
+  vec3 random = fract(cell.x * vec3(0.318, 0.819, 0.7549) + cell.y * vec3(0.671, 0.437, 0.5698));
+  random.xy = fract(random.xy * random.yx * 23.0);
 
   float twinkle = abs(2.0 * fract(random.z * 9.0 + uTime * 0.3) - 1.0);
-  float radius = (0.11 + 0.3 * random.z) * (0.7 + 0.3 * twinkle);
+  float radius = (0.08 + 0.25 * random.z) * (0.7 + 0.3 * twinkle);
   vec2 arms = sqrt(abs(fract(grid) - 0.2 - 0.6 * random.xy) / radius);
   float sharpness = radius * uViewSize.y / kCells * 0.5;
-  return clamp((1.0 - arms.x - arms.y) * sharpness, 0.0, 1.0) * step(random.z, 0.33);
+  return clamp((1.0 - arms.x - arms.y) * sharpness, 0.0, 1.0) * step(random.z, 0.42);
 }
 
 void main() {

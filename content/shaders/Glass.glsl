@@ -4,6 +4,9 @@
 #include "include/lighting.glsl"
 #include "include/surface.glsl"
 
+#ifdef OUTLINE
+#include "include/outline.glsl"
+#else
 uniform float _Opacity;
 
 VARYING vec4 vColor;
@@ -22,11 +25,9 @@ void main() {
   ApplyClipPlane();
   vec3 normal = normalize(vNormal.xyz);
   float edge = smoothstep(0.3, 0.8, 1.0 - vNormal.w);
-  // A hull would show through the glass, so its outline is painted on.
-  float line = smoothstep(0.72, 0.8, 1.0 - vNormal.w);
-  float shine = Highlight(normal);
-  vec3 color = mix(vColor.rgb * Ramp(dot(normal, uToLight) + 0.4), vColor.rgb * vec3(0.36, 0.3, 0.56), line);
-  float opacity = mix(_Opacity, 0.75, edge) + 0.25 * line;
-  oColor = vec4(mix(color, vec3(1.0), shine), mix(opacity, 0.9, shine) * vColor.a);
+  float shine = smoothstep(0.986, 0.992, dot(normal, uHalfway)) * uLight.a;
+  vec3 color = vColor.rgb * Ramp(dot(normal, uToLight) + 0.4);
+  oColor = vec4(mix(color, vec3(1.0), shine), mix(mix(_Opacity, 0.8, edge), 0.8, shine) * vColor.a);
 }
+#endif
 #endif

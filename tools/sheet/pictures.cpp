@@ -9,12 +9,16 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/life_cycle.h"
+#include "engine/ui/canvas.h"
 #include "sheet/subject.h"
 
 namespace {
 
 /// How much larger than its subject a cell is.
 constexpr float kMargin = 1.12f;
+/// Light enough for outlines to show.
+constexpr Color kCellCentre{0.72f, 0.54f, 0.86f};
+constexpr Color kCellEdge{0.52f, 0.38f, 0.72f};
 
 void RunFor(float seconds) {
   constexpr int kRate = 60;
@@ -29,6 +33,8 @@ Ref<Camera> MakeCamera(const SheetOptions& options) {
   camera->isMain = true;
   if (options.background.empty()) {
     camera->background = Material::Load("Backdrop")->Copy();
+    camera->background->SetMainColor(kCellCentre);
+    camera->background->SetColor("_EdgeColor", kCellEdge);
     camera->background->SetColor("_GlowColor", kClear);
     camera->background->SetColor("_StarColor", kClear);
   } else {
@@ -117,6 +123,8 @@ Bitmap DrawContactSheet(const SheetOptions& options) {
   const Ref<Camera> camera = MakeCamera(options);
   camera->target = std::make_shared<RenderTexture>(size, size);
   camera->studioLight = true;
+  // As thick, next to the thing, as on a phone where it fills half the height.
+  camera->outlineScale = 1.3f;
 
   const int count = static_cast<int>(options.names.size() * options.yaws.size());
   const int columns = options.columns > 0 ? options.columns : std::min(count, std::max(1600 / size, 1));
@@ -135,7 +143,10 @@ Bitmap DrawContactSheet(const SheetOptions& options) {
 
 Bitmap DrawWholeScreen(const SheetOptions& options) {
   for (const std::string& name : options.names) {
-    LifeCycle::Wake(BuildSubject(name, options), nullptr);
+    const std::vector<Ref<SceneObject>> objects = BuildSubject(name, options);
+    const bool needsCanvas =
+        objects.size() == 1 && objects.front()->Get<UiRect>() && !objects.front()->Get<Canvas>();
+    LifeCycle::Wake(objects, needsCanvas ? SceneObject::Create("Canvas")->Add<Canvas>()->Owner() : nullptr);
   }
   if (Camera::Running().empty()) {
     MakeCamera(options);

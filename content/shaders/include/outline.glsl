@@ -14,7 +14,7 @@ void main() {
   float widest = max(0.004, 3.0 / uViewSize.y);
   float width = clamp(0.03 * uModelScale, 0.003 * span, widest * span) * _OutlineWidth * uOutlineScale;
   vec3 outward = NormalToWorld(aOutlineNormal == vec3(0.0) ? aNormal : aOutlineNormal);
-  PlaceVertex(world + (outward - 2.5 * ToEye(world)) * width);
+  PlaceVertex(world + (outward - 1.5 * ToEye(world)) * width);
   vec4 surface = SurfaceColor();
   vColor = vec4(surface.rgb * surface.rgb * vec3(0.32, 0.17, 0.30) + vec3(0.07, 0.04, 0.15), surface.a);
 }

@@ -22,7 +22,7 @@ Vec3 ColorOf(const Light& light) {
 }  // namespace
 
 Lighting Lighting::Studio(const View& view) {
-  return {.toLight = Normalized(-0.45f * view.right + 0.62f * view.up - 0.64f * view.forward)};
+  return {.toLight = Normalized(-0.42f * view.right + 0.48f * view.up - 0.77f * view.forward)};
 }
 
 Lighting Lighting::OfScene(const View& view) {

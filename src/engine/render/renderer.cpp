@@ -4,6 +4,10 @@
 
 #include <array>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
@@ -22,6 +26,16 @@ constexpr Color kBarColor{0.11f, 0.07f, 0.22f, 1};
 RenderTarget screen;
 FrameStatistics statistics;
 std::vector<std::string> screenshotPaths;
+
+/// A software renderer allocates and frees megabytes for each draw. Handing them back to the system every
+/// time, as the allocator would, doubles the length of a frame.
+void KeepFreedMemoryAtHand() {
+#ifdef __GLIBC__
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 8 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+#endif
+}
 
 int Samples() {
   return kSamplesByQuality.at(Device::QualityLevel());
@@ -104,6 +118,7 @@ Bitmap ReadScreen() {
 }  // namespace
 
 Renderer::Renderer() {
+  KeepFreedMemoryAtHand();
   GlContext::Open();
   VertexArray::SetDefaults();
 }
