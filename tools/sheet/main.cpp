@@ -28,6 +28,7 @@ void Describe(CLI::App& app, SheetOptions& options) {
   app.add_option("--pitch", options.pitch, "Degrees above each thing");
   app.add_option("--span", options.span, "The height of every cell in world units, to compare sizes");
   app.add_option("--background", options.background, "A plain colour, #RRGGBB or #RRGGBBAA");
+  app.add_option("--play", options.state, "A state for the animators to play");
   app.add_option("--time", options.seconds, "Seconds of animation, particles and physics to run first");
   AddList(app, "--show", options.shown, "Objects to activate, by name");
   AddList(app, "--hide", options.hidden, "Objects to deactivate, by name");

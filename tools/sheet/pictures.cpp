@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/animation/animator.h"
 #include "engine/frame.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -9,6 +10,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/life_cycle.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "sheet/subject.h"
 
@@ -20,10 +22,15 @@ constexpr float kMargin = 1.12f;
 constexpr Color kCellCentre{0.72f, 0.54f, 0.86f};
 constexpr Color kCellEdge{0.52f, 0.38f, 0.72f};
 
-void RunFor(float seconds) {
+void Animate(const SheetOptions& options) {
   constexpr int kRate = 60;
   RunFrame(0, false);
-  for (int frame = 0; frame < RoundToInt(seconds * kRate); ++frame) {
+  for (const Ref<Animator>& animator : Scenes::FindAll<Animator>()) {
+    if (animator->HasState(options.state)) {
+      animator->Play(options.state);
+    }
+  }
+  for (int frame = 0; frame < RoundToInt(options.seconds * kRate); ++frame) {
     RunFrame(1.0 / kRate, false);
   }
 }
@@ -99,7 +106,7 @@ FrameStatistics Photograph(const Camera& camera) {
 std::vector<Bitmap> DrawCells(const std::string& name, Camera& camera, const SheetOptions& options) {
   const std::vector<Ref<SceneObject>> objects = BuildSubject(name, options);
   LifeCycle::Wake(objects, nullptr);
-  RunFor(options.seconds);
+  Animate(options);
 
   const std::vector<Vec3> points = VisiblePoints(camera);
   std::vector<Bitmap> cells;
@@ -151,7 +158,7 @@ Bitmap DrawWholeScreen(const SheetOptions& options) {
   if (Camera::Running().empty()) {
     MakeCamera(options);
   }
-  RunFor(options.seconds);
+  Animate(options);
   Bitmap picture = Renderer::Capture();
   std::printf("%d triangles in %d draws\n", Renderer::Statistics().triangles, Renderer::Statistics().draws);
   return picture;

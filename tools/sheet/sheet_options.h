@@ -22,6 +22,8 @@ struct SheetOptions {
   /// A plain colour in place of the violet vignette.
   std::string background;
 
+  /// For every animator that has it.
+  std::string state;
   float seconds = 0;
   std::vector<std::string> shown;
   std::vector<std::string> hidden;

@@ -103,6 +103,7 @@ void DrawScreen() {
   if (!overlay.HasMeshes()) {
     screen.Resolve();
   }
+  Painter::Clear(std::nullopt);
   statistics += Painter::Paint(overlay, Lighting::Studio(overlay.GetView()));
   screen.Resolve();
 }

@@ -28,7 +28,7 @@ class ClippingOverlay : public Drawable {
         return BatchVertex{{left + x, y, 0}, {}, {0, 0, 1, 1}};
       };
       const std::array corners{corner(0, 0), corner(0, 100), corner(45, 100), corner(45, 0)};
-      list.AddBatch(corners, std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3}, *material);
+      list.AddBatch(corners, std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3}, *material, &white);
     }
     list.PushClip({0, 0, 45, 160});
     for (const Ref<MeshRenderer>& model : Owner()->GetAllInChildren<MeshRenderer>()) {
@@ -38,7 +38,9 @@ class ClippingOverlay : public Drawable {
   }
 
  private:
-  std::shared_ptr<Material> material = Material::Load("UI");
+  // Unlike "UI" it tests depth, which the scene behind the overlay must not have left.
+  std::shared_ptr<Material> material = Material::Load("ParticleAlpha");
+  Texture white{Bitmap(1, 1, {255, 255, 255, 255})};
 };
 
 /// A black screen of 90 by 160 pixels, ten to the unit, with the origin in its middle.
