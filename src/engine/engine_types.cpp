@@ -4,10 +4,12 @@
 #include "engine/assets/type_registry.h"
 #include "engine/audio/audio_types.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/physics/physics_types.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_types.h"
 
 void RegisterEngineTypes() {
+  RegisterPhysicsTypes();
   RegisterRenderTypes();
   RegisterAnimationTypes();
   RegisterAudioTypes();

@@ -4,6 +4,8 @@
 #include "engine/audio/audio_output.h"
 #include "engine/core/clock.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/core/fault.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/life_cycle.h"
@@ -13,13 +15,21 @@
 
 namespace {
 
+/// How far the frame's time has run on from the latest physics step, in steps.
+float ShareOfNextStep() {
+  return static_cast<float>((Clock::PreciseTime() - Clock::PhysicsTime()) / Clock::kPhysicsStep);
+}
+
 void RunPhysicsSteps() {
   while (Clock::BeginPhysicsStep()) {
     LifeCycle::RunPhysicsStepHooks();
-
+    if (Physics::StepsAutomatically()) {
+      RunGuarded("Physics", [] { Physics::Step(Clock::kPhysicsStep); });
+    }
     RoutineScheduler::ResumeAfterPhysicsStep();
     Clock::EndPhysicsStep();
   }
+  Physics::Interpolate(Physics::StepsAutomatically() ? ShareOfNextStep() : 1);
 }
 
 }  // namespace

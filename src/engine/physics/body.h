@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -11,6 +10,13 @@ struct Pose {
   Quat rotation;
 
   static Pose Of(const SceneObject& object) { return {object.Position(), object.Rotation()}; }
+
+  // These three overlook the rounding that a change of parent brings.
+  bool IsNear(const Pose& other) const;
+  bool IsAt(Vec3 point) const;
+  bool IsTurned(Quat turn) const;
+
+  Pose RelativeTo(const Pose& frame) const;
   bool operator==(const Pose&) const = default;
 };
 
@@ -37,6 +43,7 @@ class Body : public Component {
  protected:
   /// As of the latest step, unless the object has been moved since.
   Pose SimulatedPose() const;
+  bool MovedInLatestStep() const { return !pose.IsNear(previousPose); }
   /// Puts the body and its object there at once, pushing nothing on the way.
   void Teleport(const Pose& value);
   void QueueMove(Vec3 position) { wantedPosition = position; }

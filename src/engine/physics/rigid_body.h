@@ -31,7 +31,7 @@ class RigidBody : public Body {
   void AddForce(Vec3 value);
 
   /// Whether it has come to rest. A kinematic body rests unless it moved in the latest step.
-  bool IsAsleep() const { return asleep; }
+  bool IsAsleep() const;
   void WakeUp() { asleep = false; }
 
   bool useGravity = true;

@@ -62,6 +62,7 @@ void Mesh::SetTriangles(std::vector<uint32_t> triangles) {
 }
 
 void Mesh::Changed() {
+  ++revision;
   trianglesAreValid =
       std::ranges::all_of(data.triangles, [this](uint32_t index) { return index < data.vertices.size(); });
   isUploaded = false;

@@ -57,6 +57,9 @@ class Mesh : public Resource {
   /// All triangles for a sub-mesh that it lacks; none while a triangle names a vertex that is not there.
   IndexRange SubMesh(int index) const;
 
+  /// Changes whenever the data does, so that what is derived from it can be kept.
+  uint32_t Revision() const { return revision; }
+
   /// For the painter.
   const VertexArray& Uploaded() const;
 
@@ -65,6 +68,7 @@ class Mesh : public Resource {
   IndexRange AllTriangles() const;
 
   MeshData data;
+  uint32_t revision = 0;
   bool trianglesAreValid = true;
   mutable std::optional<Bounds> bounds;
   mutable VertexArray uploaded;

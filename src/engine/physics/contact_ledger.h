@@ -1,0 +1,125 @@
+#pragma once
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/body.h"
+#include "engine/physics/contact_listener.h"
+#include "engine/physics/object_number.h"
+#include "engine/physics/physics_settings.h"
+
+/// A running collider during a step, and the body that it belongs to, if any.
+template <class ColliderKind, class BodyKind>
+struct StepCollider {
+  ColliderKind* collider = nullptr;
+  BodyKind* body = nullptr;
+  int layer = 0;
+
+  bool IsDynamic() const { return body && !body->IsKinematic(); }
+};
+
+/// Remembers which colliders touched in the step before, and tells the listeners what has begun, goes on and
+/// has ended.
+template <class ColliderKind, class Vector, class Listener>
+class ContactLedger {
+ public:
+  /// `normal` points from `second` to `first`. A pair that is already noted for this step is passed over.
+  void NoteCollision(Ref<ColliderKind> first, Ref<ColliderKind> second, Vector point, Vector normal) {
+    Note({first, second, false, point, normal});
+  }
+
+  /// Notes the trigger contacts among StepColliders. `overlap` is asked only about pairs that may touch.
+  template <class Entry, class Overlap>
+  void NoteTriggers(const std::vector<Entry>& entries, Overlap overlap) {
+    const PhysicsSettings& settings = PhysicsSettings::Get();
+    for (const Entry& trigger : entries) {
+      if (!trigger.collider->isTrigger) {
+        continue;
+      }
+      for (const Entry& other : entries) {
+        if (trigger.body != other.body && settings.Touch(trigger.layer, other.layer) &&
+            overlap(*trigger.collider, *other.collider)) {
+          Note({trigger.collider, other.collider, true});
+        }
+      }
+    }
+  }
+
+  /// Ends the step. Listeners may change anything.
+  void Deliver() {
+    const Step before = std::exchange(previous, std::exchange(current, {}));
+    const Step now = previous;
+    for (const Touch& touch : before.touches) {
+      if (!now.pairs.contains(touch.Key())) {
+        TellBoth(touch, ContactPhase::Exit);
+      }
+    }
+    for (const Touch& touch : now.touches) {
+      TellBoth(touch, before.pairs.contains(touch.Key()) ? ContactPhase::Stay : ContactPhase::Enter);
+    }
+  }
+
+ private:
+  using PairKey = std::tuple<uint64_t, uint64_t, bool>;
+
+  struct Touch {
+    Ref<ColliderKind> first;
+    Ref<ColliderKind> second;
+    bool isTrigger = false;
+    Vector point;
+    Vector normal;
+
+    PairKey Key() const {
+      const uint64_t a = NumberOf(first.Id());
+      const uint64_t b = NumberOf(second.Id());
+      return {std::min(a, b), std::max(a, b), isTrigger};
+    }
+  };
+
+  struct Step {
+    std::vector<Touch> touches;
+    std::set<PairKey> pairs;
+  };
+
+  void Note(const Touch& touch) {
+    if (current.pairs.insert(touch.Key()).second) {
+      current.touches.push_back(touch);
+    }
+  }
+
+  static void TellBoth(const Touch& touch, ContactPhase phase) {
+    TellFirst(touch, phase);
+    TellFirst({touch.second, touch.first, touch.isTrigger, touch.point, -touch.normal}, phase);
+  }
+
+  static void TellFirst(const Touch& touch, ContactPhase phase) {
+    if (!touch.first || !touch.second) {
+      return;
+    }
+    const Ref<SceneObject> own = touch.first->Owner();
+    const auto body = touch.first->AttachedBody();
+    Tell(own, touch, phase);
+    if (body && body->Owner() != own) {
+      Tell(body->Owner(), touch, phase);
+    }
+  }
+
+  static void Tell(Ref<SceneObject> object, const Touch& touch, ContactPhase phase) {
+    if (!object->IsActiveInHierarchy()) {
+      return;
+    }
+    object->Notify<Listener>([&](Listener& listener) {
+      if (touch.isTrigger) {
+        listener.OnTriggerContact(touch.second, phase);
+      } else {
+        listener.OnCollisionContact({touch.second, touch.point, touch.normal}, phase);
+      }
+    });
+  }
+
+  Step previous;
+  Step current;
+};
