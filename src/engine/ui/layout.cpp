@@ -29,7 +29,8 @@ void Layout::OnDisable() {
 std::vector<Ref<UiRect>> Layout::Items() const {
   std::vector<Ref<UiRect>> items;
   for (const Ref<SceneObject>& child : Owner()->Children()) {
-    if (const Ref<UiRect> item = child->IsActive() ? child->Get<UiRect>() : nullptr) {
+    const Ref<UiRect> item = child->IsActive() ? child->Get<UiRect>() : nullptr;
+    if (item && !item->ignoresLayout) {
       items.push_back(item);
     }
   }

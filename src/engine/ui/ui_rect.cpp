@@ -31,6 +31,7 @@ void UiRect::Describe(Fields& fields) {
   fields.Value("pivot", pivot);
   fields.Value("offset", offset);
   fields.Value("size", size);
+  fields.Value("ignoresLayout", ignoresLayout);
   // Never authored. Listed so that a copy does not take its original's position for a move.
   fields.Value("placedAt", placedAt);
 }

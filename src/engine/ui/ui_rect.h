@@ -68,6 +68,9 @@ class UiRect : public Component {
   /// For the frame loop.
   static void PlaceAll();
 
+  /// A layout on the parent passes it over.
+  bool ignoresLayout = false;
+
  private:
   void OnEnable() override;
   void OnDisable() override;
