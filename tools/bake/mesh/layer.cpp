@@ -87,8 +87,6 @@ class Painter {
     return false;
   }
 
-  int SampleSteps(float length) const { return std::clamp(int(length / (8 * tolerance)), 4, 24); }
-
   /// Whether one straight cut would leave some of the face on the wrong side of the paint's edge.
   bool MissesEdge(const Face& face) {
     const float length = LongestEdge(mesh, face);
@@ -99,10 +97,25 @@ class Painter {
     if (planned == Vec3(0)) {
       return false;
     }
-    return AnySample(SampleSteps(length), [&](Vec3 weights) {
-      const float actual = layer.region(PointIn(face, weights));
-      return std::abs(actual) > 0.6f * tolerance && actual * glm::dot(planned, weights) <= 0;
-    });
+    return Strays(face, planned, glm::mat3(1), length);
+  }
+
+  /// Searches a patch of a face, given by its corners' weights, ever more finely where the edge is near.
+  bool Strays(const Face& face, Vec3 planned, const glm::mat3& patch, float size) const {
+    const Vec3 middle = patch * Vec3(1 / 3.0f);
+    const float actual = layer.region(PointIn(face, middle));
+    if (std::abs(actual) > 0.5f * tolerance && actual * glm::dot(planned, middle) <= 0) {
+      return true;
+    }
+    if (size < 1.5f * tolerance || std::abs(actual) > size) {
+      return false;
+    }
+    const Vec3 a = (patch[1] + patch[2]) / 2.0f;
+    const Vec3 b = (patch[2] + patch[0]) / 2.0f;
+    const Vec3 c = (patch[0] + patch[1]) / 2.0f;
+    const glm::mat3 quarters[] = {{patch[0], c, b}, {c, patch[1], a}, {b, a, patch[2]}, {a, b, c}};
+    return std::ranges::any_of(
+        quarters, [&](const glm::mat3& quarter) { return Strays(face, planned, quarter, size / 2); });
   }
 
   void CutAlongEdge() {
@@ -146,7 +159,8 @@ class Painter {
       return false;
     }
     const glm::mat3x4 corners(Shade(mesh.At(face[0])), Shade(mesh.At(face[1])), Shade(mesh.At(face[2])));
-    return AnySample(layer.soft > 0 ? SampleSteps(length) : 3, [&](Vec3 weights) {
+    const int steps = layer.soft > 0 ? std::clamp(int(length / (8 * tolerance)), 4, 24) : 3;
+    return AnySample(steps, [&](Vec3 weights) {
       const Vec4 error = glm::abs(Shade(PointIn(face, weights)) - corners * weights) * layer.opacity;
       return std::max(Largest(error), error.w) > kVisibleError;
     });

@@ -162,7 +162,24 @@ Mesh SurfaceNet::Simplified(float tolerance) const {
     mesh.faces[i / 3][i % 3] = entry->second;
   }
   RemoveFins(mesh.faces);
+  SharpenCreases(mesh);
   return mesh;
+}
+
+// A point on a sharp edge has a normal that suits neither side, and would smear it across a large
+// flat face. Such a corner takes the normal from a little way into its own face.
+void SurfaceNet::SharpenCreases(Mesh& mesh) const {
+  constexpr float kAgreement = 0.85f;
+  for (Face& face : mesh.faces) {
+    const Vec3 facing = Unit(mesh.AreaNormal(face));
+    const Vec3 middle = (mesh.At(face[0]) + mesh.At(face[1]) + mesh.At(face[2])) / 3.0f;
+    for (Corner& corner : face) {
+      const Vec3 inward = middle - mesh.At(corner);
+      if (glm::dot(corner.normal, facing) < kAgreement && glm::length(inward) > 2 * cell) {
+        corner.normal = field.Normal(mesh.At(corner) + Unit(inward) * 2.0f * cell, 0.25f * cell);
+      }
+    }
+  }
 }
 
 }  // namespace bake

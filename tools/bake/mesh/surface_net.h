@@ -23,6 +23,7 @@ class SurfaceNet {
   void Connect(glm::ivec3 node, int axis);
   uint32_t PointIn(glm::ivec3 cube, glm::ivec3 insideNode);
   Vec3 Settle(Vec3 point) const;
+  void SharpenCreases(Mesh& mesh) const;
 
   Field field;
   float cell;

@@ -7,7 +7,7 @@ namespace {
 
 float ChooseCell(const Solid& solid, float modelSize) {
   const float size = Largest(solid.field.bounds.Size());
-  const float forSize = glm::clamp(modelSize / 100, size / 72, size / 20);
+  const float forSize = glm::clamp(modelSize / 140, size / 72, size / 20);
   const float automatic = std::max(std::min(forSize, 0.6f * solid.field.thinnest), size / 150);
   return solid.cell > 0 ? std::max(solid.cell, size / 300) : automatic;
 }

@@ -133,10 +133,13 @@ Form ReadExtrusion(const Value& value, const Value& shape) {
 Form ReadPuff(const Value& value, const Value& shape) {
   const Outline outline = ReadOutline(value, shape);
   const float halfDepth = shape["depth"].Positive() / 2;
-  // The edge is half an ellipse in section, which reaches most of the way to the middle.
-  const Vec2 radii(0.9f * outline.InnerRadius(), halfDepth);
+  const float deepest = outline.GreatestDepth();
+  // In section it is an ellipse: 0 in the middle of the outline, 1 at its edge.
+  const Vec2 radii(2 * deepest, halfDepth);
   const auto distance = [=](Vec3 p) {
-    const Vec2 section = Vec2(std::max(outline.Distance(p) + radii.x, 0.0f), p.z) / radii;
+    const float depth = outline.Depth(p);
+    const float across = depth > 0 ? std::sqrt(std::max(1 - depth / deepest, 0.0f)) : 1 - depth / radii.x;
+    const Vec2 section(across, p.z / halfDepth);
     const float scaled = glm::length(section);
     return scaled > 0 ? scaled * (scaled - 1) / glm::length(section / radii) : -halfDepth;
   };

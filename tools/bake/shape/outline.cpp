@@ -15,6 +15,18 @@ Vec2 Outward(Vec2 side) {
   return Unit(Vec2(side.y, -side.x));
 }
 
+template <class Height>
+float Peak(const Box& bounds, Height height) {
+  constexpr int kSteps = 24;
+  float peak = Largest(bounds.Size()) / 200;
+  for (int y = 1; y < kSteps; ++y) {
+    for (int x = 1; x < kSteps; ++x) {
+      peak = std::max(peak, height(bounds.low + bounds.Size() * Vec3(x, y, 0) / float(kSteps)));
+    }
+  }
+  return peak;
+}
+
 }  // namespace
 
 Outline::Outline(std::vector<Knot> knots, bool closed) : closed(closed) {
@@ -108,15 +120,30 @@ Box Outline::Bounds() const {
 }
 
 float Outline::InnerRadius() const {
-  constexpr int kSteps = 24;
-  const Box bounds = Bounds();
-  float radius = Largest(bounds.Size()) / 100;
-  for (int y = 1; y < kSteps; ++y) {
-    for (int x = 1; x < kSteps; ++x) {
-      radius = std::max(radius, -Distance(bounds.low + bounds.Size() * Vec3(x, y, 0) / float(kSteps)));
-    }
+  return Peak(Bounds(), [&](Vec2 point) { return -Distance(point); });
+}
+
+// The reciprocal of the sum of the point's mean value weights.
+float Outline::Depth(Vec2 point) const {
+  const float distance = Distance(point);
+  if (distance > -kSamePoint) {
+    return -distance;
   }
-  return radius;
+  float sum = 0;
+  Vec2 from = points.back() - point;
+  for (const Vec2& next : points) {
+    const Vec2 to = next - point;
+    const Vec2 lengths(glm::length(from), glm::length(to));
+    const float halfAngleTangent =
+        Cross(from, to) / std::max(lengths.x * lengths.y + glm::dot(from, to), 1e-12f);
+    sum += halfAngleTangent * (1 / lengths.x + 1 / lengths.y);
+    from = to;
+  }
+  return sum > 0 ? 2 / sum : -distance;
+}
+
+float Outline::GreatestDepth() const {
+  return Peak(Bounds(), [&](Vec2 point) { return Depth(point); });
 }
 
 Vec2 Outline::SideBefore(size_t index) const {

@@ -29,6 +29,9 @@ class Outline {
   Box Bounds() const;
   /// The radius of the largest circle that fits inside.
   float InnerRadius() const;
+  /// Like the distance inside the outline, but with no ridges: it rises to a smooth dome. Negative outside.
+  float Depth(Vec2 point) const;
+  float GreatestDepth() const;
   /// Few points that follow a closed outline to within `tolerance`. A sharp corner comes twice, once
   /// with the normal of each side.
   std::vector<OutlinePoint> Thinned(float tolerance) const;

@@ -5,14 +5,27 @@ namespace {
 
 constexpr std::optional<float> kSmooth;
 
+Vec2 OnCircle(float turns) {
+  return Vec2(std::sin(kTau * turns), std::cos(kTau * turns)) / 2.0f;
+}
+
 /// Points on alternating radii, from the top.
-std::vector<Knot> Spokes(int count, float inner, std::optional<float> round,
-                         std::optional<float> innerRound) {
+std::vector<Knot> Spokes(int count, float inner, std::optional<float> round) {
   std::vector<Knot> knots;
   for (int i = 0; i < count; ++i) {
-    const float angle = kTau * i / count;
-    const Vec2 direction(std::sin(angle), std::cos(angle));
-    knots.push_back({direction * (i % 2 ? inner : 1.0f) / 2.0f, i % 2 ? innerRound : round});
+    knots.push_back({OnCircle(float(i) / count) * (i % 2 ? inner : 1.0f), round});
+  }
+  return knots;
+}
+
+std::vector<Knot> Petals(int count, float inner) {
+  std::vector<Knot> knots;
+  const float shoulder = glm::mix(inner, 1.0f, 0.72f);
+  for (int i = 0; i < count; ++i) {
+    knots.push_back({OnCircle((i - 0.5f) / count) * inner, 0.0f});
+    knots.push_back({OnCircle((i - 0.32f) / count) * shoulder});
+    knots.push_back({OnCircle(float(i) / count)});
+    knots.push_back({OnCircle((i + 0.32f) / count) * shoulder});
   }
   return knots;
 }
@@ -25,15 +38,15 @@ std::vector<Knot> Figure(const Value& name, const Value& owner) {
   switch (Kind(name.Choice(
       {"ellipse", "rect", "polygon", "star", "flower", "heart", "leaf", "drop", "smile", "arch"}))) {
     case Kind::Ellipse:
-      return Spokes(16, 1, kSmooth, kSmooth);
+      return Spokes(16, 1, kSmooth);
     case Kind::Rect:
       return WithMirrorImage({{{0.5f, -0.5f}, corner()}, {{0.5f, 0.5f}, corner()}});
     case Kind::Polygon:
-      return Spokes(count(), 1, corner(), corner());
+      return Spokes(count(), 1, corner());
     case Kind::Star:
-      return Spokes(2 * count(), owner.Positive("inner", 0.5f), corner(), corner());
+      return Spokes(2 * count(), owner.Positive("inner", 0.5f), corner());
     case Kind::Flower:
-      return Spokes(2 * count(), owner.Positive("inner", 0.6f), kSmooth, 0.0f);
+      return Petals(count(), owner.Positive("inner", 0.55f));
     case Kind::Heart:
       return WithMirrorImage(
           {{{0, -0.5f}, corner()}, {{0.33f, -0.17f}}, {{0.5f, 0.2f}}, {{0.27f, 0.5f}}, {{0, 0.3f}, 0.0f}});

@@ -105,7 +105,7 @@ Mesh Sweep(const Beads& beads, float tolerance) {
     const float latitude = -std::asin(Flare(before, after));
     const float first = i == 0 ? -kPi / 2 : latitude;
     const float last = i + 1 == beads.size() ? kPi / 2 : latitude;
-    const int steps = std::ceil((last - first) / kTau * CircleSegments(beads[i].w, tolerance));
+    const int steps = std::ceil((last - first) / kTau * (CircleSegments(beads[i].w, tolerance) + 2));
     for (int step = 0; step <= steps; ++step) {
       const float t = steps == 0 ? 0 : float(step) / steps;
       rings.push_back(RingOn(beads[i], forward, aside, glm::mix(first, last, t), sides));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bake/model/model_baker.h"
+#include "bake/sound/sound_baker.h"
 #include "bake/sprite/sprite_baker.h"
 
 namespace bake {
@@ -14,8 +15,10 @@ void Copy(Job& job) {
 
 // The first match wins, and the last row matches everything.
 constexpr Baker kBakers[] = {
-    {".shapes.json", "", nullptr}, {".voices.json", "", nullptr},      {".inc.svg", "", nullptr},
-    {".svg", ".png", BakeSprite},  {".model.json", ".glb", BakeModel}, {"", "", Copy},
+    {".model.json", ".glb", BakeModel}, {".shapes.json", "", nullptr},  // Included by models.
+    {".sound.json", ".wav", BakeSound}, {".voices.json", "", nullptr},  // Included by sounds.
+    {".inc.svg", "", nullptr},                                          // Included by sprites.
+    {".svg", ".png", BakeSprite},       {"", "", Copy},
 };
 
 }  // namespace
