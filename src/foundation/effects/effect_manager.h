@@ -5,7 +5,7 @@
 
 #include "foundation/effects/self_creating.h"
 
-class ParticleSystem;
+class ParticleEmitter;
 class PooledEffect;
 
 /// Plays particle effects by name, from a pool of a fixed size.
@@ -40,9 +40,9 @@ class EffectManager : public SelfCreating<EffectManager> {
   static Ref<SceneObject> SpawnEffect(const std::string& effectName);
   static void AddToPool(Ref<PooledEffect> objectToAdd);
 
-  static void ToggleEmission(Ref<ParticleSystem> ps);
-  static void ToggleEmission(Ref<ParticleSystem> ps, bool enabled);
-  static void ToggleEmission(Ref<ParticleSystem> ps, bool enabled, bool applyToChildren);
+  static void ToggleEmission(Ref<ParticleEmitter> ps);
+  static void ToggleEmission(Ref<ParticleEmitter> ps, bool enabled);
+  static void ToggleEmission(Ref<ParticleEmitter> ps, bool enabled, bool applyToChildren);
 
  private:
   void OnFirstFrame() override;

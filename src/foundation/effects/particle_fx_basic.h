@@ -4,7 +4,7 @@
 
 #include "foundation/effects/pooled_object.h"
 
-class ParticleSystem;
+class ParticleEmitter;
 
 /// A pooled particle effect that says when it has played out. It says so once, and then disables itself.
 class ParticleFXBasic : public PooledObject {
@@ -16,11 +16,11 @@ class ParticleFXBasic : public PooledObject {
   void Play();
   void Stop();
   /// The system on its own object.
-  Ref<ParticleSystem> Ps();
+  Ref<ParticleEmitter> Ps();
 
  private:
   void OnFrame() override;
 
   ReturnAction returnAction;
-  Ref<ParticleSystem> ps;
+  Ref<ParticleEmitter> ps;
 };

@@ -4,7 +4,7 @@
 
 #include "foundation/effects/pooled_object.h"
 
-class ParticleSystem;
+class ParticleEmitter;
 
 /// A pooled particle effect, which emits from when it is handed out.
 class PooledPS : public PooledObject {
@@ -12,7 +12,7 @@ class PooledPS : public PooledObject {
   void OnInitPoolObj() override;
 
   /// The system on its own object.
-  Ref<ParticleSystem> Ps();
+  Ref<ParticleEmitter> Ps();
   /// Whether any system that it had when handed out is playing.
   bool IsPlaying() const;
   // These reach every system on and below its object, active or not.
@@ -22,6 +22,6 @@ class PooledPS : public PooledObject {
  private:
   void SetEmitting(bool emitting);
 
-  Ref<ParticleSystem> ps;
-  std::vector<Ref<ParticleSystem>> pss;
+  Ref<ParticleEmitter> ps;
+  std::vector<Ref<ParticleEmitter>> pss;
 };

@@ -5,5 +5,5 @@
 /// An image that draws nothing but still takes the pointer.
 class NoImage : public Image {
  public:
-  void Paint(Painter&) override {}
+  void Paint(Brush&) override {}
 };

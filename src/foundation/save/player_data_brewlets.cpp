@@ -1,0 +1,174 @@
+// The part of PlayerData that remembers what has been brewed: Brewlets, combinations and the bestiary.
+
+#include <algorithm>
+
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "foundation/save/player_data.h"
+#include "foundation/save/player_data_util.h"
+#include "level/creature/brewlet_names.h"
+
+namespace {
+
+using Names = PlayerData::Names;
+
+constexpr const char* kCombinations = "unlockedBrewletCombination";
+constexpr const char* kShownAsNew = "brewletBeastiaryHasShownNewIdList";
+constexpr const char* kBrewlets = PlayerDataUtil::kSavedBrewletsKey;
+
+// The third ingredient of a recipe of six has no part in what the bestiary calls the Brewlet.
+constexpr size_t kLongRecipe = 6;
+constexpr size_t kIgnoredIngredient = 2;
+
+template <class T>
+T ReadOrEmpty(const char* key) {
+  return PlayerDataUtil::GetObject(key, T{}).value_or(T{});
+}
+
+/// Copies a damaged Brewlet list to a spare key, from which it may yet be repaired by hand.
+void KeepUnreadableBrewlets() {
+  const std::string text = PlayerDataUtil::GetString(kBrewlets);
+  if (Trim(text).empty() || FromJsonText<SavedBrewlets>(text)) {
+    return;
+  }
+  for (int copy = 0;; ++copy) {
+    const std::string key = "savedBrewletsUnreadable" + ToText(copy);
+    const std::string kept = PlayerDataUtil::GetString(key);
+    if (kept == text) {
+      return;
+    }
+    if (kept.empty()) {
+      PlayerDataUtil::SetString(key, text);
+      LogWarning("The saved Brewlets cannot be read. Their text is kept under " + key);
+      return;
+    }
+  }
+}
+
+bool IsMadeFrom(const SavedBrewlet& brewlet, const Names& names) {
+  const Names& used = brewlet.ingredients;
+  const bool isShortened = used.size() == kLongRecipe && names.size() == kLongRecipe - 1;
+  if (!isShortened && used.size() != names.size()) {
+    return false;
+  }
+  return std::all_of(names.begin(), names.end(), [&](const std::string& name) {
+    const int position = IndexOf(used, name);
+    return position >= 0 && !(isShortened && position == static_cast<int>(kIgnoredIngredient));
+  });
+}
+
+}  // namespace
+
+UnlockedBrewletCombinations PlayerData::GetUnlockedBrewletCombinations() {
+  return ReadOrEmpty<UnlockedBrewletCombinations>(kCombinations);
+}
+
+void PlayerData::SetUnlockedBrewletCombinations(const UnlockedBrewletCombinations& unlocked) {
+  PlayerDataUtil::SetObject(kCombinations, unlocked);
+}
+
+std::optional<BrewletCombination> PlayerData::GetUnlockedBrewletCombination(
+    const UnlockedBrewletCombinations& unlocked, const Names& ingredients) {
+  for (const BrewletCombination& combination : unlocked.combinations) {
+    if (combination.Matches(ingredients)) {
+      return combination;
+    }
+  }
+  return std::nullopt;
+}
+
+bool PlayerData::IsUnlockedBrewletCombination(const UnlockedBrewletCombinations& unlocked,
+                                              const Names& ingredients) {
+  return GetUnlockedBrewletCombination(unlocked, ingredients).has_value();
+}
+
+void PlayerData::CreatedBrewletCombination(const Names& ingredients, int tier) {
+  UnlockedBrewletCombinations unlocked = GetUnlockedBrewletCombinations();
+  for (BrewletCombination& combination : unlocked.combinations) {
+    if (combination.Matches(ingredients)) {
+      if (combination.tier < tier) {
+        combination.tier = tier;
+        SetUnlockedBrewletCombinations(unlocked);
+      }
+      return;
+    }
+  }
+  unlocked.combinations.push_back({ingredients, tier});
+  SetUnlockedBrewletCombinations(unlocked);
+}
+
+std::shared_ptr<SavedBrewlets> PlayerData::GetSavedBrewlets() {
+  if (!SavedBrewletList || SavedBrewletList->brewlets.empty()) {
+    KeepUnreadableBrewlets();
+    SavedBrewletList = std::make_shared<SavedBrewlets>(ReadOrEmpty<SavedBrewlets>(kBrewlets));
+  }
+  return SavedBrewletList;
+}
+
+std::shared_ptr<SavedBrewlet> PlayerData::GetSavedBrewlet(int brewletId) {
+  const std::shared_ptr<SavedBrewlets> saved = GetSavedBrewlets();
+  for (const std::shared_ptr<SavedBrewlet>& brewlet : saved->brewlets) {
+    if (brewlet->brewletId == brewletId) {
+      return brewlet;
+    }
+  }
+  return nullptr;
+}
+
+void PlayerData::SetSavedBrewlets(std::shared_ptr<SavedBrewlets> savedBrewlets) {
+  SavedBrewletList = std::move(savedBrewlets);
+}
+
+int PlayerData::SaveBrewlet(std::shared_ptr<SavedBrewlet> savedBrewlet) {
+  if (savedBrewlet->name.empty()) {
+    savedBrewlet->name = savedBrewlet->GetContributionName();
+  }
+  if (savedBrewlet->firstName.empty()) {
+    savedBrewlet->firstName = BrewletNames::GetName();
+  }
+  if (!SavedBrewletList) {
+    GetSavedBrewlets();
+  }
+  int id = 0;
+  for (const std::shared_ptr<SavedBrewlet>& other : SavedBrewletList->brewlets) {
+    id = std::max(id, other->brewletId + 1);
+  }
+  savedBrewlet->brewletId = id;
+  SavedBrewletList->brewlets.push_back(savedBrewlet);
+  SetLastBrewletCreatedIngredientCount(Count(savedBrewlet->ingredients));
+  CreatedBrewletCombination(savedBrewlet->ingredients, savedBrewlet->tier);
+  return id;
+}
+
+bool PlayerData::HasSavedBrewletUsingIngredients(const Names& ingredients) {
+  const std::shared_ptr<SavedBrewlets> saved = GetSavedBrewlets();
+  return std::any_of(saved->brewlets.begin(), saved->brewlets.end(),
+                     [&](const auto& brewlet) { return IsMadeFrom(*brewlet, ingredients); });
+}
+
+void PlayerData::SaveBrewletsToDisk() {
+  KeepUnreadableBrewlets();
+  PlayerDataUtil::SetObject(kBrewlets, SavedBrewletList.get());
+  if (brewletBeastiartyHasShownNew) {
+    PlayerDataUtil::SetObject(kShownAsNew, *brewletBeastiartyHasShownNew);
+  }
+}
+
+BrewletBeastiartyIdList& PlayerData::BrewletBeastiartyHasShownNew() {
+  if (!brewletBeastiartyHasShownNew) {
+    brewletBeastiartyHasShownNew = ReadOrEmpty<BrewletBeastiartyIdList>(kShownAsNew);
+  }
+  return *brewletBeastiartyHasShownNew;
+}
+
+bool PlayerData::ShouldShowAsNewInBeastiary(Names ingredient) {
+  if (ingredient.size() == kLongRecipe) {
+    ingredient.erase(ingredient.begin() + kIgnoredIngredient);
+  }
+  return !Contains(BrewletBeastiartyHasShownNew().ids, ingredient);
+}
+
+void PlayerData::ShowAsNewInBeastiary(const Names& ingredients) {
+  BrewletBeastiartyHasShownNew().ids.push_back({ingredients});
+}
