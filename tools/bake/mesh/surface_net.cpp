@@ -170,13 +170,15 @@ Mesh SurfaceNet::Simplified(float tolerance) const {
 // flat face. Such a corner takes the normal from a little way into its own face.
 void SurfaceNet::SharpenCreases(Mesh& mesh) const {
   constexpr float kAgreement = 0.85f;
+  constexpr float kFlat = 0.98f;
   for (Face& face : mesh.faces) {
     const Vec3 facing = Unit(mesh.AreaNormal(face));
     const Vec3 middle = (mesh.At(face[0]) + mesh.At(face[1]) + mesh.At(face[2])) / 3.0f;
     for (Corner& corner : face) {
       const Vec3 inward = middle - mesh.At(corner);
       if (glm::dot(corner.normal, facing) < kAgreement && glm::length(inward) > 2 * cell) {
-        corner.normal = field.Normal(mesh.At(corner) + Unit(inward) * 2.0f * cell, 0.25f * cell);
+        const Vec3 inner = field.Normal(mesh.At(corner) + Unit(inward) * 2.0f * cell, 0.25f * cell);
+        corner.normal = glm::dot(inner, facing) > kFlat ? inner : corner.normal;
       }
     }
   }

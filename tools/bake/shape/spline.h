@@ -42,7 +42,7 @@ void ThinOut(const std::vector<Vector>& line, size_t first, size_t last, float t
              std::vector<size_t>& kept) {
   size_t worst = first;
   // However small, a bend keeps some of its roundness.
-  float error = std::min(tolerance, 0.2f * glm::distance(line[first], line[last]));
+  float error = std::min(tolerance, 0.22f * glm::distance(line[first], line[last]));
   for (size_t i = first + 1; i < last; ++i) {
     const float distance = DistanceToSegment(line[i], line[first], line[last]);
     if (distance > error) {
