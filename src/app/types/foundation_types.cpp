@@ -7,6 +7,7 @@
 #include "foundation/audio/haptic_feedback_toggle.h"
 #include "foundation/audio/haptic_feedback_ui_button.h"
 #include "foundation/audio/mono_audio.h"
+#include "foundation/audio/sound_manager.h"
 #include "foundation/audio/toggle_item.h"
 #include "foundation/camera/camera_depth_texture.h"
 #include "foundation/camera/camera_positions.h"
@@ -49,6 +50,7 @@ void RegisterSoundsAndHaptics() {
   TypeRegistry::Add<HapticFeedbackUIButton>();
   TypeRegistry::Add<MonoAudio>();
   TypeRegistry::Add<QuillfernExtension::HapticFeedbackController>();
+  TypeRegistry::Add<SoundManager>();
   TypeRegistry::Add<ToggleItem>();
   TypeRegistry::Add<ZNTOOL::AudioManager>();
 }
