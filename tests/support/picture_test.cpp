@@ -15,7 +15,7 @@ PictureTest::PictureTest(int width, int height)
     : window({.width = width, .height = height, .mode = WindowMode::Offscreen}) {}
 
 void PictureTest::Keep(const Bitmap& picture, const std::string& name) {
-  const std::string pictures = BREWLETS_BUILD_DIR "/pictures";
+  const std::string pictures = Files::ProgramFolder() + "/pictures";
   EXPECT_TRUE(Files::CreateFolder(pictures) && Files::Write(pictures + "/" + name + ".png", picture.ToPng()));
 }
 
