@@ -8,6 +8,7 @@
 
 void ParticleLook::Describe(Fields& fields) {
   fields.Value("sprite", sprite);
+  fields.Value("gloss", gloss);
   fields.Value("mesh", mesh);
   fields.Value("material", material);
   fields.Value("facing", facing);
@@ -77,6 +78,12 @@ void ParticleLook::DrawSprites(DrawList& list, std::span<const Particle> particl
     }
   }
   list.AddBatch(vertices, indices, *GetMaterial(), sprite.get());
+  if (gloss) {
+    for (BatchVertex& vertex : vertices) {
+      vertex.color = kWhite.WithAlpha(vertex.color.a);
+    }
+    list.AddBatch(vertices, indices, *GetMaterial(), gloss.get());
+  }
 }
 
 void ParticleLook::DrawMeshes(DrawList& list, std::span<const Particle> particles, const Mat4& toWorld) {

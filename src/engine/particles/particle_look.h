@@ -32,6 +32,8 @@ struct ParticleLook {
   void Draw(DrawList& list, std::span<const Particle> particles, const Mat4& toWorld, float scale);
 
   std::shared_ptr<Texture> sprite;
+  /// Laid over the sprite and not tinted, so that a coloured bubble keeps a white highlight.
+  std::shared_ptr<Texture> gloss;
   std::shared_ptr<Mesh> mesh;
   std::shared_ptr<Material> material;
   ParticleFacing facing = ParticleFacing::Camera;

@@ -1,0 +1,123 @@
+#include "foundation/audio/audio_manager.h"
+
+#include <set>
+
+#include "app/game_types.h"
+#include "engine/audio/audio_source.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "foundation/audio/audio_save.h"
+#include "foundation/audio/sound_manager.h"
+#include "support/audio_test.h"
+
+using ZNTOOL::AudioManager;
+using ZNTOOL::MusicType;
+
+namespace {
+
+constexpr float kSilent = 0.001f;
+
+class AudioManagerTest : public AudioTest {
+ protected:
+  AudioManagerTest() { RegisterGameTypes(); }
+
+  void Start() {
+    sounds = Instantiate(Content::Template("Audio/Sounds"));
+    Listen(kFrameSeconds);
+  }
+  Ref<AudioSource> SourceOf(AudioType cue) const {
+    return sounds->FindChild(EnumName(cue))->Get<AudioSource>();
+  }
+
+  Ref<SceneObject> sounds;
+};
+
+TEST_F(AudioManagerTest, EveryCueHasItsOwnSoundWithRoomLeftForTheMusic) {
+  AudioSave::SetAudio(MusicType::bgm);
+  Start();
+  std::set<std::vector<int16_t>> distinct;
+  for (const AudioType cue : EnumValues<AudioType>()) {
+    const std::vector<int16_t>& samples = SourceOf(cue)->clip->Samples();
+    distinct.insert(samples);
+    if (cue == AudioType::bgm) {
+      continue;
+    }
+    AudioManager::OpenAudio(cue);
+    const float peak = Listen(1).Peak();
+    EXPECT_GT(peak, 0.1f) << EnumName(cue);
+    EXPECT_LT(peak, 0.6f) << EnumName(cue);
+
+    AudioManager::OpenAudio(cue, false);
+    Listen(0.15);
+    EXPECT_LT(Listen(0.1).Peak(), kSilent) << EnumName(cue);
+  }
+  EXPECT_EQ(distinct.size(), 20u);
+}
+
+TEST_F(AudioManagerTest, ABusyMomentDoesNotClip) {
+  Start();
+  AudioManager::OpenPlay(AudioType::mix_magic, true);
+  AudioManager::OpenAudio(AudioType::mix_success);
+  AudioManager::OpenAudio(AudioType::click_btn);
+  SoundManager::PlaySound(SoundNames::PopupOpen);
+  for (int frame = 0; frame < 120; ++frame) {
+    AudioManager::OpenAudio(AudioType::get_gems);
+    ASSERT_LT(Listen(kFrameSeconds).Peak(), 1);
+  }
+}
+
+TEST_F(AudioManagerTest, TheMusicStartsByItselfAndLoopsWithNoSeam) {
+  Start();
+  const double length = SourceOf(AudioType::bgm)->clip->Length();
+  EXPECT_GE(length, 30);
+  const Recording first = Listen(length - 0.1);
+  EXPECT_GT(first.Level(), 0.02f);
+  EXPECT_LT(first.Peak(), 0.4f);
+  EXPECT_LE(Listen(0.2).LargestStep(), first.LargestStep());
+  EXPECT_GT(Listen(3).Level(), 0.02f);
+}
+
+TEST_F(AudioManagerTest, TheMainTrackTakesOverFromTheLaunchMusic) {
+  Start();
+  SoundManager::PlayMusic(MusicNames::MainTrack);
+  EXPECT_FALSE(SourceOf(AudioType::bgm)->IsPlaying());
+  EXPECT_GT(Listen(0.5).Level(), 0.02f);
+
+  SoundManager::StopMusic();
+  Listen(0.2);
+  EXPECT_LT(Listen(0.5).Peak(), kSilent);
+}
+
+TEST_F(AudioManagerTest, AToggleMutesItsOwnBusAndSavesIt) {
+  Preferences::SetInt("bgm", 7);
+  Start();
+  const Ref<SceneObject> toggle =
+      Spawn(R"({"components": {"UiRect": {}, "Image": {}, "Button": {}, "ToggleItem":
+      {"type": "sound", "toggleIcon": ".", "iconOn": "particles/star"}}})");
+  EXPECT_LT(Listen(0.5).Peak(), kSilent) << "music that was saved as off is never heard";
+  EXPECT_TRUE(toggle->Get<Image>()->GetSprite());
+
+  toggle->Get<Button>()->Click();
+  AudioManager::OpenAudio(AudioType::mix_success);
+  SoundManager::PlaySound(SoundNames::PopupOpen);
+  EXPECT_LT(Listen(0.3).Peak(), kSilent);
+  EXPECT_EQ(Preferences::GetInt("sound"), 1);
+  EXPECT_FALSE(toggle->Get<Image>()->GetSprite());
+
+  toggle->Get<Button>()->Click();
+  EXPECT_GT(Listen(0.3).Peak(), 0.1f);
+  EXPECT_EQ(Preferences::GetInt("sound", -1), 0);
+}
+
+TEST_F(AudioManagerTest, ACueWithNoPlayerIsIgnoredAndOneWithNoSourceIsLogged) {
+  AudioManager::OpenAudio(AudioType::mix_cut);
+  EXPECT_FALSE(WasLogged("mix_cut"));
+
+  Spawn(R"({"base": "Audio/Sounds", "components": {"ZNTOOL::AudioManager": {"m_audioSource": ["bgm"]}}})");
+  RunFrames();
+  AudioManager::OpenPlay(AudioType::mix_cut, true);
+  EXPECT_TRUE(WasLogged("列表没有mix_cut音效"));
+}
+
+}  // namespace
