@@ -1,0 +1,70 @@
+#include "engine/java/jni/jni_host.h"
+
+#include "engine/core/log.h"
+#include "engine/java/java_answers.h"
+#include "engine/java/jni/jni_scope.h"
+
+namespace {
+
+/// The body of brewlets.engine.Messages.send. It runs on Java's threads, so no exception may leave it.
+void JNICALL Send(JNIEnv* env, jclass, jstring object, jstring message, jstring text) {
+  try {
+    const JniScope java(env);
+    JavaAnswers::Post(java.FromJava(object), java.FromJava(message), java.FromJava(text));
+  } catch (const std::exception& error) {
+    env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), error.what());
+  }
+}
+
+void BindSend(const JniScope& java) {
+  char name[] = "send";
+  char signature[] = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+  const JNINativeMethod method = {name, signature, reinterpret_cast<void*>(&Send)};
+  java.Env()->RegisterNatives(java.Class("brewlets.engine.Messages"), &method, 1);
+  java.Check();
+}
+
+}  // namespace
+
+JniHost::JniHost(JNIEnv* env, jobject activity) : env(env) {
+  const JniScope java(env);
+  BindSend(java);
+  if (activity != nullptr) {
+    activityMethods.emplace(env, env->GetObjectClass(activity), activity);
+  }
+}
+
+bool JniHost::HasClass(const std::string& className) {
+  try {
+    ClassNamed(className);
+    return true;
+  } catch (const JavaError& error) {
+    // A class that is there but fails to load looks the same to the caller, so the reason is worth a line.
+    LogInfo(error.what());
+    return false;
+  }
+}
+
+bool JniHost::HasActivity() {
+  return activityMethods.has_value();
+}
+
+JavaResult JniHost::CallStatic(const std::string& className, const JavaCall& call) {
+  return ClassNamed(className).Call(call);
+}
+
+JavaResult JniHost::CallOnActivity(const JavaCall& call) {
+  if (!activityMethods) {
+    throw JavaError("Java method " + call.method + ": there is no activity");
+  }
+  return activityMethods->Call(call);
+}
+
+JniMethods& JniHost::ClassNamed(const std::string& name) {
+  auto found = classes.find(name);
+  if (found == classes.end()) {
+    const JniScope java(env);
+    found = classes.try_emplace(name, env, java.Class(name), nullptr).first;
+  }
+  return found->second;
+}
