@@ -43,14 +43,6 @@ std::string XmlElement::InnerText() const {
   return collector.text;
 }
 
-std::vector<std::pair<std::string, std::string>> XmlElement::Attributes() const {
-  std::vector<std::pair<std::string, std::string>> attributes;
-  for (const pugi::xml_attribute attribute : place->node.attributes()) {
-    attributes.emplace_back(attribute.name(), attribute.value());
-  }
-  return attributes;
-}
-
 std::vector<XmlElement> XmlElement::Children() const {
   std::vector<XmlElement> children;
   for (const pugi::xml_node child : place->node.children()) {

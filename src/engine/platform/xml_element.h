@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 /// An element of a parsed XML document. It keeps the document alive.
@@ -16,8 +15,6 @@ class XmlElement {
   std::string Name() const;
   /// All the text inside the element, that of its descendants included.
   std::string InnerText() const;
-  /// Names and values, in document order.
-  std::vector<std::pair<std::string, std::string>> Attributes() const;
   /// The child elements, in document order.
   std::vector<XmlElement> Children() const;
 
