@@ -4,6 +4,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/core/clock.h"
 #include "engine/core/fault.h"
+#include "engine/java/java_answers.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
@@ -37,6 +38,7 @@ void RunPhysicsSteps() {
 void RunFrame(double realSeconds, bool draw) {
   Clock::BeginFrame(realSeconds);
   Input::BeginFrame();
+  JavaAnswers::Deliver();
 
   Scenes::AdvanceLoads();
   LifeCycle::RunFirstFrameHooks();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/audio.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/platform/screen.h"
@@ -57,7 +57,7 @@ void ADManager::OpenAd(const std::string& adName, ADCallback callBackFun, AdStar
     return;
   }
   if (callBackFun) {
-    if (!Audio::IsPaused()) {
+    if (!AudioOutput::IsPaused()) {
       Extend::Sound::SoundMute();
     }
     AddCallBackFun(adName, std::move(callBackFun));

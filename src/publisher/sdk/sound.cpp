@@ -1,23 +1,23 @@
 #include "publisher/sdk/sound.h"
 
-#include "engine/audio/audio.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 
 namespace Zn::Extend {
 
 void Sound::SoundMute() {
-  audioListennerPause = Audio::IsPaused();
-  Audio::SetPaused(true);
+  audioListennerPause = AudioOutput::IsPaused();
+  AudioOutput::SetPaused(true);
   LogInfo("Sound 保存打开广告前，音效状态");
 }
 
 void Sound::SoundOpen() {
-  Audio::SetPaused(audioListennerPause);
+  AudioOutput::SetPaused(audioListennerPause);
   LogInfo("Sound 恢复打开广告前，音效状态");
 }
 
 void Sound::SoundStatus() {
-  audioListennerPause = Audio::IsPaused();
+  audioListennerPause = AudioOutput::IsPaused();
   LogInfo("Sound 保存当前，音效状态");
 }
 
