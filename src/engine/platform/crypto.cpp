@@ -42,7 +42,8 @@ Bytes RunAes(const Bytes& input, const Bytes& key, const Bytes& iv, Direction di
   Bytes output(input.size() + aesBlockSize);
   int bodySize = 0;
   int tailSize = 0;
-  Require(EVP_CipherUpdate(context.get(), output.data(), &bodySize, input.data(), static_cast<int>(input.size())) == 1 &&
+  Require(EVP_CipherUpdate(context.get(), output.data(), &bodySize, input.data(),
+                           static_cast<int>(input.size())) == 1 &&
               EVP_CipherFinal_ex(context.get(), output.data() + bodySize, &tailSize) == 1,
           "AES failed: the key is wrong or the data is damaged");
   output.resize(bodySize + tailSize);
@@ -53,7 +54,8 @@ Bytes RunAes(const Bytes& input, const Bytes& key, const Bytes& iv, Direction di
 
 std::string Md5Hex(std::string_view data) {
   unsigned char digest[16];
-  Require(EVP_Digest(data.data(), data.size(), digest, nullptr, EVP_md5(), nullptr) == 1, "MD5 is not available");
+  Require(EVP_Digest(data.data(), data.size(), digest, nullptr, EVP_md5(), nullptr) == 1,
+          "MD5 is not available");
   return fmt::format("{:02X}", fmt::join(digest, ""));
 }
 
@@ -61,7 +63,8 @@ std::string EncodeBase64(std::string_view data) {
   // OpenSSL writes a terminating zero after the text.
   std::string text((data.size() + 2) / 3 * 4 + 1, '\0');
   text.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                              reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size())));
+                              reinterpret_cast<const unsigned char*>(data.data()),
+                              static_cast<int>(data.size())));
   return text;
 }
 

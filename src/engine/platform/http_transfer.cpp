@@ -59,7 +59,8 @@ HttpTransfer HttpTransfer::Get(const std::string& url, float timeoutSeconds) {
   return transfer;
 }
 
-HttpTransfer HttpTransfer::Post(const std::string& url, const std::string& contentType, const std::string& body) {
+HttpTransfer HttpTransfer::Post(const std::string& url, const std::string& contentType,
+                                const std::string& body) {
   HttpTransfer transfer(url);
   State& state = *transfer.state;
   state.headers = curl_slist_append(nullptr, ("Content-Type: " + contentType).c_str());

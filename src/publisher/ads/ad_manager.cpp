@@ -34,7 +34,8 @@ PixelBox ToPixels(const CanvasBox& box) {
 PixelBox ToPixelsLogged(const CanvasBox& box, const char* pattern) {
   LogInfo(Format("winSizeW:{0} winSizeH:{1}", box.winWidth, box.winHeight));
   const PixelBox pixels = ToPixels(box);
-  LogInfo(Format(pattern, pixels.width, pixels.height, pixels.x, pixels.y, Screen::Width(), Screen::Height()));
+  LogInfo(
+      Format(pattern, pixels.width, pixels.height, pixels.x, pixels.y, Screen::Width(), Screen::Height()));
   return pixels;
 }
 
@@ -95,8 +96,10 @@ void ADManager::OpenNativeAd(Ref<UiRect> rect, const std::string& adName) {
   OpenAd(adName, box.width, box.height, box.x, box.y, box.winWidth, box.winHeight);
 }
 
-void ADManager::OpenAd(const std::string& adName, float width, float height, float x, float y, float winSizeW, float winSizeH) {
-  const PixelBox box = ToPixelsLogged({x, y, width, height, winSizeW, winSizeH}, " w: {0}  h:{1}  x:{2}  y:{3}, {4},{5}");
+void ADManager::OpenAd(const std::string& adName, float width, float height, float x, float y, float winSizeW,
+                       float winSizeH) {
+  const PixelBox box =
+      ToPixelsLogged({x, y, width, height, winSizeW, winSizeH}, " w: {0}  h:{1}  x:{2}  y:{3}, {4},{5}");
   OpenAd(adName, box.width, box.height, box.x, box.y);
 }
 
@@ -105,8 +108,10 @@ void ADManager::OpenYsAd(Ref<UiRect> rect, const std::string& adName) {
   OpenYsAd(adName, box.width, box.height, box.x, box.y, box.winWidth, box.winHeight);
 }
 
-void ADManager::OpenYsAd(const std::string& adName, float width, float height, float x, float y, float winSizeW, float winSizeH) {
-  const PixelBox box = ToPixelsLogged({x, y, width, height, winSizeW, winSizeH}, "openYsAd: w: {0}  h:{1}  x:{2}  y:{3}, {4},{5}");
+void ADManager::OpenYsAd(const std::string& adName, float width, float height, float x, float y,
+                         float winSizeW, float winSizeH) {
+  const PixelBox box = ToPixelsLogged({x, y, width, height, winSizeW, winSizeH},
+                                      "openYsAd: w: {0}  h:{1}  x:{2}  y:{3}, {4},{5}");
   OpenYsAd(adName, box.width, box.height, box.x, box.y);
 }
 
@@ -114,7 +119,8 @@ void ADManager::OpenYsAdWhenReady(Ref<UiRect> rect, const std::string& positionN
   OpenWhenReady(positionName, [=, this] { OpenYsAd(rect, positionName); });
 }
 
-void ADManager::OpenYsAdWhenReady(const std::string& positionName, float width, float height, float x, float y, float winSizeW, float winSizeH) {
+void ADManager::OpenYsAdWhenReady(const std::string& positionName, float width, float height, float x,
+                                  float y, float winSizeW, float winSizeH) {
   OpenWhenReady(positionName, [=, this] { OpenYsAd(positionName, width, height, x, y, winSizeW, winSizeH); });
 }
 
@@ -158,7 +164,9 @@ std::optional<std::string> ADManager::GetNativeData(const std::string& adName) {
   return mInterface->GetNativeData(adName);
 }
 
-void ADManager::ShowMsgAD(const std::string& adName, Ref<UiRect> showRect, const std::vector<Ref<UiRect>>& clickRect, ADCallback callBackFun1, ADCallback callBackFun2) {
+void ADManager::ShowMsgAD(const std::string& adName, Ref<UiRect> showRect,
+                          const std::vector<Ref<UiRect>>& clickRect, ADCallback callBackFun1,
+                          ADCallback callBackFun2) {
   LogInfo("ADManger ShowMsgAD : " + adName);
   if (callBackFun1) {
     msgCallFunDt[adName].Add(std::move(callBackFun1));

@@ -40,14 +40,21 @@ class ADManager : public Extend::MonoSingleton<ADManager, ADBase> {
 
   // Ads laid over a box of the screen, given as a rectangle, in design units or in pixels.
   void OpenNativeAd(Ref<UiRect> rect, const std::string& adName);
-  void OpenAd(const std::string& adName, float width, float height, float x, float y, float winSizeW, float winSizeH);
-  void OpenAd(const std::string& adName, int pxWidth, int pxHeight, int pxX, int pxY) { mInterface->OpenAd(adName, pxWidth, pxHeight, pxX, pxY); }
+  void OpenAd(const std::string& adName, float width, float height, float x, float y, float winSizeW,
+              float winSizeH);
+  void OpenAd(const std::string& adName, int pxWidth, int pxHeight, int pxX, int pxY) {
+    mInterface->OpenAd(adName, pxWidth, pxHeight, pxX, pxY);
+  }
   void OpenYsAd(Ref<UiRect> rect, const std::string& adName);
-  void OpenYsAd(const std::string& adName, float width, float height, float x, float y, float winSizeW, float winSizeH);
-  void OpenYsAd(const std::string& adName, int pxWidth, int pxHeight, int pxX, int pxY) { mInterface->OpenYsAd(adName, pxWidth, pxHeight, pxX, pxY); }
+  void OpenYsAd(const std::string& adName, float width, float height, float x, float y, float winSizeW,
+                float winSizeH);
+  void OpenYsAd(const std::string& adName, int pxWidth, int pxHeight, int pxX, int pxY) {
+    mInterface->OpenYsAd(adName, pxWidth, pxHeight, pxX, pxY);
+  }
   /// Asks once a second until the position is ready, or is closed.
   void OpenYsAdWhenReady(Ref<UiRect> rect, const std::string& positionName);
-  void OpenYsAdWhenReady(const std::string& positionName, float width, float height, float x, float y, float winSizeW, float winSizeH);
+  void OpenYsAdWhenReady(const std::string& positionName, float width, float height, float x, float y,
+                         float winSizeW, float winSizeH);
   /// The rectangle's top left corner and size on its canvas; all zero when it is on none.
   static CanvasBox ConvertNativeParam(Ref<UiRect> rect);
   static std::string GetRectJson(Ref<UiRect> rect);
@@ -55,12 +62,17 @@ class ADManager : public Extend::MonoSingleton<ADManager, ADBase> {
   // Message ads, which the game draws itself.
   /// Nothing while the position is not ready.
   std::optional<std::string> GetNativeData(const std::string& adName);
-  void ShowMsgAD(const std::string& adName, Ref<UiRect> showRect, const std::vector<Ref<UiRect>>& clickRect, ADCallback callBackFun1, ADCallback callBackFun2);
+  void ShowMsgAD(const std::string& adName, Ref<UiRect> showRect, const std::vector<Ref<UiRect>>& clickRect,
+                 ADCallback callBackFun1, ADCallback callBackFun2);
   void CloseMSGAD(const std::string& adName);
 
   // Settings and facts.
-  bool IsAdBeOpenInLevel(const std::string& adName, int level) { return mInterface->IsAdBeOpenInLevel(adName, level); }
-  std::string GetAdPositionParam(const std::string& positionName, const std::string& param) { return mInterface->GetAdPositionParam(positionName, param); }
+  bool IsAdBeOpenInLevel(const std::string& adName, int level) {
+    return mInterface->IsAdBeOpenInLevel(adName, level);
+  }
+  std::string GetAdPositionParam(const std::string& positionName, const std::string& param) {
+    return mInterface->GetAdPositionParam(positionName, param);
+  }
   bool IsAdTypeExist(const std::string& positionName) { return mInterface->IsAdTypeExist(positionName); }
   int GetVideoLimitOpenNum() { return mInterface->GetVideoLimitOpenNum(); }
   int GetBannerHeight() { return mInterface->GetBannerHeight("banner"); }

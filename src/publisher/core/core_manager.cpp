@@ -110,7 +110,8 @@ bool CoreManager::SafeAreaCheck(Ref<UiRect> rect) {
     return false;
   }
   const CanvasBox box = measured->InPixels();
-  return box.x - box.width / 2 >= safe.left && box.x + box.width / 2 <= safe.right && box.y - box.height / 2 >= safe.top && box.y + box.height / 2 <= safe.bottom;
+  return box.x - box.width / 2 >= safe.left && box.x + box.width / 2 <= safe.right &&
+         box.y - box.height / 2 >= safe.top && box.y + box.height / 2 <= safe.bottom;
 }
 
 }  // namespace Zn

@@ -14,7 +14,8 @@ namespace {
 
 /// Java has short codes of its own for some of the states.
 std::string ToCDKeyStateNumber(const std::string& code) {
-  static const std::map<std::string, std::string> states = {{"-1", "406"}, {"0", "408"}, {"1", "200"}, {"2", "407"}, {"3", "401"}, {"4", "404"}};
+  static const std::map<std::string, std::string> states = {{"-1", "406"}, {"0", "408"}, {"1", "200"},
+                                                            {"2", "407"},  {"3", "401"}, {"4", "404"}};
   const auto found = states.find(code);
   return found == states.end() ? code : found->second;
 }
@@ -136,7 +137,8 @@ void CoreManager::ReportUserDataCallBack(const std::string& text) {
   LogInfo("CoreManager GameParam ReportUserDataCallBack info = " + text);
   const std::vector<std::string> fields = SplitFields(text, 3);
   if (fields.size() == 3) {
-    CallIfSet(reportUserDataCallback.Take(fields[0]), fields[1] != "false", ToolManager::IsJson(fields[2]) ? fields[2] : "");
+    CallIfSet(reportUserDataCallback.Take(fields[0]), fields[1] != "false",
+              ToolManager::IsJson(fields[2]) ? fields[2] : "");
   }
 }
 

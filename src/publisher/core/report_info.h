@@ -8,13 +8,13 @@ namespace Zn {
 
 /// The points wall's answer to a report.
 struct ReportInfo {
-void Describe(Fields& fields) {
-fields.Value("msg", msg);
-fields.Value("ret", ret);
-}
+  void Describe(Fields& fields) {
+    fields.Value("msg", msg);
+    fields.Value("ret", ret);
+  }
 
-LooseText msg;
-LooseText ret;
+  LooseText msg;
+  LooseText ret;
 };
 
 }  // namespace Zn

@@ -8,7 +8,8 @@
 namespace {
 
 std::string AskForSwitch() {
-  const std::string answer = Zn::DevelopmentHost::IsOn() ? "0" : Zn::CoreManager::Instance()->GetCustomSwitch("vlogo");
+  const std::string answer =
+      Zn::DevelopmentHost::IsOn() ? "0" : Zn::CoreManager::Instance()->GetCustomSwitch("vlogo");
   GameLog::Log("是否展示视频图标result：" + answer);
   return answer;
 }

@@ -16,7 +16,8 @@ void Debug(const std::string& message) {
 }
 
 std::string SignedQuery(CoreManager& core, const std::string& orderId) {
-  const int64_t unixSeconds = (WallClock::UtcTicks() - WallClock::kUnixEpochTicks) / WallClock::kTicksPerSecond;
+  const int64_t unixSeconds =
+      (WallClock::UtcTicks() - WallClock::kUnixEpochTicks) / WallClock::kTicksPerSecond;
   TextMap parameters = {
       {"appid", core.GetAppid()},
       {"transactionId", orderId},

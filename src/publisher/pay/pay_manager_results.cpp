@@ -90,7 +90,8 @@ void PayManager::ScheduleQuery(const std::shared_ptr<Confirmation>& confirmation
   // The task list has no heartbeat until the core manager exists.
   CoreManager::Instance();
   const auto query = [this, confirmation](int) {
-    Log::Debug(Tag, ++confirmation->queryCount == 1 ? "PayCheckCallBack QueryOrder 收到结果回调查询订单状态" : "PayCheckCallBack QueryOrder 网络原因失败，再次请求");
+    Log::Debug(Tag, ++confirmation->queryCount == 1 ? "PayCheckCallBack QueryOrder 收到结果回调查询订单状态"
+                                                    : "PayCheckCallBack QueryOrder 网络原因失败，再次请求");
     QueryOrderInGame(confirmation->tradeId, [this, confirmation](int ret, const std::string& result) {
       OnQueryAnswer(confirmation, ret, result);
     });
@@ -98,7 +99,8 @@ void PayManager::ScheduleQuery(const std::shared_ptr<Confirmation>& confirmation
   confirmation->task = TimerTask::AddTask(kHeartbeatsBeforeQuery, WhileAlive(query), "query_order", 1);
 }
 
-void PayManager::OnQueryAnswer(const std::shared_ptr<Confirmation>& confirmation, int ret, const std::string& result) {
+void PayManager::OnQueryAnswer(const std::shared_ptr<Confirmation>& confirmation, int ret,
+                               const std::string& result) {
   Log::Debug(Tag, "PayCheckCallBack 移除query_order定时器");
   // Not by its target, which the tasks of other payments share.
   TimerTask::RemoveTask(confirmation->task.lock());
@@ -115,7 +117,8 @@ void PayManager::OnQueryFailed(const std::shared_ptr<Confirmation>& confirmation
   }
   _tradeId = kNoTrade;
   Log::Debug(Tag, "PayCheckCallBack QueryOrder 定时器循环次数达到上限，停止请求");
-  CallOnce(_payCallFun, PayStatus::PayNetError, confirmation->payId, confirmation->userData, confirmation->tradeId);
+  CallOnce(_payCallFun, PayStatus::PayNetError, confirmation->payId, confirmation->userData,
+           confirmation->tradeId);
 }
 
 bool PayManager::Conclude(const Confirmation& confirmation, int ret, const std::string& result) {
@@ -142,7 +145,8 @@ bool PayManager::Conclude(const Confirmation& confirmation, int ret, const std::
   if (paid) {
     Log::Debug(Tag, "PayCheckCallBack 执行支付回调");
   }
-  CallOnce(_payCallFun, paid ? PayStatus::PaySuccess : PayStatus::PayFail, *payId, confirmation.userData, confirmation.tradeId);
+  CallOnce(_payCallFun, paid ? PayStatus::PaySuccess : PayStatus::PayFail, *payId, confirmation.userData,
+           confirmation.tradeId);
   return true;
 }
 

@@ -4,11 +4,25 @@
 
 namespace Zn {
 
-PayParam::PayParam(int payId, std::string giftId, std::string giftType, int giftNum, int giftPrice, std::string levelId, std::string tokenType, std::string custom, std::string payPush, std::string userId)
- : _payId(payId), _giftId(std::move(giftId)), _giftType(std::move(giftType)), _giftPrice(giftPrice), _giftNum(giftNum), _levelId(std::move(levelId)), _tokenType(std::move(tokenType)), _custom(std::move(custom)), _payPush(std::move(payPush)), _userId(std::move(userId)) {}
+PayParam::PayParam(int payId, std::string giftId, std::string giftType, int giftNum, int giftPrice,
+                   std::string levelId, std::string tokenType, std::string custom, std::string payPush,
+                   std::string userId)
+    : _payId(payId),
+      _giftId(std::move(giftId)),
+      _giftType(std::move(giftType)),
+      _giftPrice(giftPrice),
+      _giftNum(giftNum),
+      _levelId(std::move(levelId)),
+      _tokenType(std::move(tokenType)),
+      _custom(std::move(custom)),
+      _payPush(std::move(payPush)),
+      _userId(std::move(userId)) {}
 
-PayParam::PayParam(int payId, int price, std::string payDesc, std::string payCode, std::string giftId, std::string giftType, int giftNum, int giftPrice, std::string levelId, std::string tokenType, std::string custom, std::string payPush, std::string userId)
- : PayParam(payId, std::move(giftId), std::move(giftType), giftNum, giftPrice, std::move(levelId), std::move(tokenType), std::move(custom), std::move(payPush), std::move(userId)) {
+PayParam::PayParam(int payId, int price, std::string payDesc, std::string payCode, std::string giftId,
+                   std::string giftType, int giftNum, int giftPrice, std::string levelId,
+                   std::string tokenType, std::string custom, std::string payPush, std::string userId)
+    : PayParam(payId, std::move(giftId), std::move(giftType), giftNum, giftPrice, std::move(levelId),
+               std::move(tokenType), std::move(custom), std::move(payPush), std::move(userId)) {
   _price = price;
   _payDesc = std::move(payDesc);
   _payCode = std::move(payCode);

@@ -11,8 +11,12 @@ namespace Zn {
 class PayParam {
  public:
   /// An order whose price and description come from the SDK's own configuration.
-  PayParam(int payId, std::string giftId, std::string giftType, int giftNum, int giftPrice, std::string levelId, std::string tokenType, std::string custom, std::string payPush, std::string userId);
-  PayParam(int payId, int price, std::string payDesc, std::string payCode, std::string giftId, std::string giftType, int giftNum, int giftPrice, std::string levelId, std::string tokenType, std::string custom, std::string payPush, std::string userId);
+  PayParam(int payId, std::string giftId, std::string giftType, int giftNum, int giftPrice,
+           std::string levelId, std::string tokenType, std::string custom, std::string payPush,
+           std::string userId);
+  PayParam(int payId, int price, std::string payDesc, std::string payCode, std::string giftId,
+           std::string giftType, int giftNum, int giftPrice, std::string levelId, std::string tokenType,
+           std::string custom, std::string payPush, std::string userId);
 
   int PayId() const { return _payId; }
   int Price() const { return _price; }

@@ -16,7 +16,8 @@ void Debug(const std::string& message) {
 
 Routine Post(std::string url, std::string requestParams, TextAction onSuccess, TextAction onError) {
   Debug("HttpRequest url = " + url + "     requestParams = " + requestParams);
-  const char* contentType = Contains(url, "postLittleGameData") ? "application/octet-stream" : "application/x-www-form-urlencoded";
+  const char* contentType =
+      Contains(url, "postLittleGameData") ? "application/octet-stream" : "application/x-www-form-urlencoded";
   HttpTransfer transfer = HttpTransfer::Post(url, contentType, requestParams);
   // Even a request that fails at once is answered in a later frame, never inside the call.
   do {
@@ -24,7 +25,8 @@ Routine Post(std::string url, std::string requestParams, TextAction onSuccess, T
   } while (!transfer.Poll());
 
   if (transfer.IsNetworkError() || transfer.IsHttpError()) {
-    Debug("HttpRequest NetworkError response: " + transfer.ErrorText() + ", isHttpError: " + ToText(transfer.IsHttpError()));
+    Debug("HttpRequest NetworkError response: " + transfer.ErrorText() +
+          ", isHttpError: " + ToText(transfer.IsHttpError()));
     CallIfSet(onError, transfer.ErrorText());
     co_return;
   }
@@ -35,7 +37,8 @@ Routine Post(std::string url, std::string requestParams, TextAction onSuccess, T
 
 }  // namespace
 
-std::optional<Routine> ToolAndroid::Request(std::string url, std::string requestParams, TextAction onSuccess, TextAction onError) {
+std::optional<Routine> ToolAndroid::Request(std::string url, std::string requestParams, TextAction onSuccess,
+                                            TextAction onError) {
   return Post(std::move(url), std::move(requestParams), std::move(onSuccess), std::move(onError));
 }
 

@@ -13,19 +13,24 @@ void ToolManager::init() {
   UseInterface<ToolAndroid>();
 }
 
-void ToolManager::HttpRequest(const std::string& url, const std::string& requestParams, TextAction onSuccess, TextAction onError) {
+void ToolManager::HttpRequest(const std::string& url, const std::string& requestParams, TextAction onSuccess,
+                              TextAction onError) {
   StartIfAny(Request(url, requestParams, std::move(onSuccess), std::move(onError)));
 }
 
-void ToolManager::HttpStreamRequest(const std::string& url, const std::string& value, const std::string& tag, TextAction onSuccess, TextAction onError) {
+void ToolManager::HttpStreamRequest(const std::string& url, const std::string& value, const std::string& tag,
+                                    TextAction onSuccess, TextAction onError) {
   StartIfAny(StreamRequest(url, value, tag, std::move(onSuccess), std::move(onError)));
 }
 
-std::optional<Routine> ToolManager::Request(const std::string& url, const std::string& requestParams, TextAction onSuccess, TextAction onError) {
+std::optional<Routine> ToolManager::Request(const std::string& url, const std::string& requestParams,
+                                            TextAction onSuccess, TextAction onError) {
   return mInterface->Request(url, requestParams, std::move(onSuccess), std::move(onError));
 }
 
-std::optional<Routine> ToolManager::StreamRequest(const std::string& url, const std::string& requestParams, const std::string& tag, TextAction onSuccess, TextAction onError) {
+std::optional<Routine> ToolManager::StreamRequest(const std::string& url, const std::string& requestParams,
+                                                  const std::string& tag, TextAction onSuccess,
+                                                  TextAction onError) {
   return mInterface->StreamRequest(url, requestParams, tag, std::move(onSuccess), std::move(onError));
 }
 

@@ -21,11 +21,15 @@ class ToolManager : public Extend::MonoSingleton<ToolManager, ToolBase> {
   void ShowToast(const std::string& str) { mInterface->ShowToast(str); }
 
   /// A POST with no time-out. Exactly one of the actions is called: `onSuccess` for status 200 with a body.
-  void HttpRequest(const std::string& url, const std::string& requestParams, TextAction onSuccess, TextAction onError);
-  void HttpStreamRequest(const std::string& url, const std::string& value, const std::string& tag, TextAction onSuccess, TextAction onError);
+  void HttpRequest(const std::string& url, const std::string& requestParams, TextAction onSuccess,
+                   TextAction onError);
+  void HttpStreamRequest(const std::string& url, const std::string& value, const std::string& tag,
+                         TextAction onSuccess, TextAction onError);
   /// The routines of those two, not started. Nothing where the platform has none.
-  std::optional<Routine> Request(const std::string& url, const std::string& requestParams, TextAction onSuccess, TextAction onError);
-  std::optional<Routine> StreamRequest(const std::string& url, const std::string& requestParams, const std::string& tag, TextAction onSuccess, TextAction onError);
+  std::optional<Routine> Request(const std::string& url, const std::string& requestParams,
+                                 TextAction onSuccess, TextAction onError);
+  std::optional<Routine> StreamRequest(const std::string& url, const std::string& requestParams,
+                                       const std::string& tag, TextAction onSuccess, TextAction onError);
 
   std::string HexUnicodeToStr(const std::string& json) { return mInterface->HexUnicodeToStr(json); }
   static std::string Md5(const std::string& str) { return Md5Hex(str); }
@@ -41,8 +45,12 @@ class ToolManager : public Extend::MonoSingleton<ToolManager, ToolBase> {
   static TextMap StringToDic(const std::string& str);
   /// Letters and digits.
   static std::string GetRandomString(int length);
-  static Bytes AesEncrypt(const Bytes& data, const Bytes& key, const Bytes& iv) { return EncryptAesCbc(data, key, iv); }
-  static Bytes AesDecrypt(const Bytes& data, const Bytes& key, const Bytes& iv) { return DecryptAesCbc(data, key, iv); }
+  static Bytes AesEncrypt(const Bytes& data, const Bytes& key, const Bytes& iv) {
+    return EncryptAesCbc(data, key, iv);
+  }
+  static Bytes AesDecrypt(const Bytes& data, const Bytes& key, const Bytes& iv) {
+    return DecryptAesCbc(data, key, iv);
+  }
 
  private:
   void StartIfAny(std::optional<Routine> routine);

@@ -16,8 +16,10 @@ std::optional<CanvasBox> CanvasBox::Measure(Ref<UiRect> rect, Point point) {
   const Rect window = canvas->GetRect().BoundsIn(*rect);
   // A rectangle's own space has its origin at the pivot.
   const Vec2 from = point == Point::TopLeft ? Vec2(own.x, own.Max().y) : Vec2(0);
-  const CanvasBox box = {from.x - window.x, window.Max().y - from.y, own.width, own.height, window.width, window.height};
-  LogInfo(Format("ConvertNativeParam: width:{0} height:{1} x:{2} y:{3} winWidth:{4} winHeight:{5}", box.width, box.height, box.x, box.y, box.winWidth, box.winHeight));
+  const CanvasBox box = {from.x - window.x, window.Max().y - from.y, own.width, own.height, window.width,
+                         window.height};
+  LogInfo(Format("ConvertNativeParam: width:{0} height:{1} x:{2} y:{3} winWidth:{4} winHeight:{5}", box.width,
+                 box.height, box.x, box.y, box.winWidth, box.winHeight));
   return box;
 }
 

@@ -34,7 +34,8 @@ void Log::Error(const std::string& tag, const std::string& message, const Argume
   LogError(GetFormatMessageWithTAG(tag, LogType::ERROR, message, args));
 }
 
-std::string Log::GetFormatMessageWithTAG(const std::string& tag, LogType level, const std::string& message, const Arguments& args) {
+std::string Log::GetFormatMessageWithTAG(const std::string& tag, LogType level, const std::string& message,
+                                         const Arguments& args) {
   return EnumName(level) + "/" + Pre + tag + ": " + (args.empty() ? message : FormatList(message, args));
 }
 

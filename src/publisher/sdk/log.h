@@ -23,7 +23,8 @@ class Log {
   static void Info(const std::string& tag, const std::string& message, const Arguments& args = {});
   static void Warning(const std::string& tag, const std::string& message, const Arguments& args = {});
   static void Error(const std::string& tag, const std::string& message, const Arguments& args);
-  static std::string GetFormatMessageWithTAG(const std::string& tag, LogType level, const std::string& message, const Arguments& args);
+  static std::string GetFormatMessageWithTAG(const std::string& tag, LogType level,
+                                             const std::string& message, const Arguments& args);
 };
 
 }  // namespace Zn::Extend

@@ -17,7 +17,11 @@ class Task {
   static constexpr int kForEver = -1;
 
   Task(int golableTime, EndFunc endFunc, std::string target, int rTimes)
-      : golableTime(golableTime), endFunc(std::move(endFunc)), target(std::move(target)), isRecycle(rTimes == kForEver), rTimes(rTimes) {}
+      : golableTime(golableTime),
+        endFunc(std::move(endFunc)),
+        target(std::move(target)),
+        isRecycle(rTimes == kForEver),
+        rTimes(rTimes) {}
 
   void HeartBeat() { cTime += pauseFlag ? 0 : 1; }
   bool IsEnd() const { return golableTime <= cTime; }

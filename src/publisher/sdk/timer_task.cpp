@@ -38,8 +38,10 @@ void TimerTask::HeartBeat() {
   }
 }
 
-std::shared_ptr<Task> TimerTask::AddTask(int golableTime, Task::EndFunc endFunc, std::string target, int rTimes) {
-  return taskList.emplace_back(std::make_shared<Task>(golableTime, std::move(endFunc), std::move(target), rTimes));
+std::shared_ptr<Task> TimerTask::AddTask(int golableTime, Task::EndFunc endFunc, std::string target,
+                                         int rTimes) {
+  return taskList.emplace_back(
+      std::make_shared<Task>(golableTime, std::move(endFunc), std::move(target), rTimes));
 }
 
 void TimerTask::AddTask(std::shared_ptr<Task> task) {

@@ -15,7 +15,8 @@ class TimerTask {
   /// From the newest task to the oldest. A task added meanwhile waits for the next heartbeat.
   static void HeartBeat();
 
-  static std::shared_ptr<Task> AddTask(int golableTime, Task::EndFunc endFunc, std::string target, int rTimes);
+  static std::shared_ptr<Task> AddTask(int golableTime, Task::EndFunc endFunc, std::string target,
+                                       int rTimes);
   static void AddTask(std::shared_ptr<Task> task);
   static void RemoveTask(const std::shared_ptr<Task>& task);
   /// Removes only the newest task of that target.

@@ -79,7 +79,8 @@ std::string JniScope::FromJava(jobject text) const {
   const auto bytes = static_cast<jbyteArray>(
       Call(text, "getBytes", "(Ljava/lang/String;)[B", Checked(env->NewStringUTF("UTF-8"))));
   std::string result(env->GetArrayLength(bytes), '\0');
-  env->GetByteArrayRegion(bytes, 0, static_cast<jsize>(result.size()), reinterpret_cast<jbyte*>(result.data()));
+  env->GetByteArrayRegion(bytes, 0, static_cast<jsize>(result.size()),
+                          reinterpret_cast<jbyte*>(result.data()));
   Check();
   return result;
 }

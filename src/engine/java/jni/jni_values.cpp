@@ -69,11 +69,13 @@ std::vector<std::string> ReadTexts(const JniScope& java, jobject result) {
 jobject BoxArguments(const JniScope& java, const std::vector<JavaArgument>& arguments) {
   JNIEnv* env = java.Env();
   const auto count = static_cast<jsize>(arguments.size());
-  const jobjectArray array = java.Checked(env->NewObjectArray(count, java.Class("java.lang.Object"), nullptr));
+  const jobjectArray array =
+      java.Checked(env->NewObjectArray(count, java.Class("java.lang.Object"), nullptr));
   for (jsize index = 0; index < count; ++index) {
     const JniScope inner(env);
     const JavaArgument& argument = arguments[index];
-    env->SetObjectArrayElement(array, index, std::visit(Boxer{inner, argumentTypes[argument.index()]}, argument));
+    env->SetObjectArrayElement(array, index,
+                               std::visit(Boxer{inner, argumentTypes[argument.index()]}, argument));
     inner.Check();
   }
   return array;
@@ -90,7 +92,8 @@ JavaResult UnboxResult(const JniScope& java, jobject result, JavaResultType expe
   }
   switch (expected) {
     case JavaResultType::Bool:
-      return java.Checked(java.Env()->CallBooleanMethod(result, java.Method(result, "booleanValue", "()Z"))) != 0;
+      return java.Checked(
+                 java.Env()->CallBooleanMethod(result, java.Method(result, "booleanValue", "()Z"))) != 0;
     case JavaResultType::Int:
       return java.CallInt(result, "intValue");
     case JavaResultType::IntArray:

@@ -24,7 +24,8 @@ void* LoadJvmLibrary() {
 }
 
 JNIEnv* CreateJvm(const JvmSettings& settings) {
-  const auto create = reinterpret_cast<decltype(&JNI_CreateJavaVM)>(dlsym(LoadJvmLibrary(), "JNI_CreateJavaVM"));
+  const auto create =
+      reinterpret_cast<decltype(&JNI_CreateJavaVM)>(dlsym(LoadJvmLibrary(), "JNI_CreateJavaVM"));
   // -Xrs leaves Ctrl+C and SIGTERM to the game, which saves before it ends.
   std::vector<std::string> texts = {"-Djava.class.path=" + settings.classPath, "-Xrs"};
   texts.insert(texts.end(), settings.options.begin(), settings.options.end());

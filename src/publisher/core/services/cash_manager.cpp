@@ -23,7 +23,8 @@ void CashManager::reportBalance(int redBalance, int videoNumbs, RedPacketInfoCal
   mInterface->reportBalance(redBalance, videoNumbs);
 }
 
-void CashManager::cashMoney(int type, const std::string& openid, const std::string& accessToken, float amount, int withdrawType, RedPacketInfoCallback callFun) {
+void CashManager::cashMoney(int type, const std::string& openid, const std::string& accessToken, float amount,
+                            int withdrawType, RedPacketInfoCallback callFun) {
   KeepIfGiven(std::move(callFun));
   mInterface->cashMoney(type, openid, accessToken, amount, withdrawType);
 }

@@ -20,7 +20,8 @@ class CashManager : public Extend::MonoSingleton<CashManager, CashBase> {
   void GetRedPacketInfo(RedPacketInfoCallback callFun) { getRedPacketInfoCallFun = std::move(callFun); }
   void getCashConfig(RedPacketInfoCallback callFun = nullptr);
   void reportBalance(int redBalance, int videoNumbs, RedPacketInfoCallback callFun = nullptr);
-  void cashMoney(int type, const std::string& openid, const std::string& accessToken, float amount, int withdrawType, RedPacketInfoCallback callFun = nullptr);
+  void cashMoney(int type, const std::string& openid, const std::string& accessToken, float amount,
+                 int withdrawType, RedPacketInfoCallback callFun = nullptr);
 
   /// Java's answer to any of the above.
   void GetCashInfoCallBack(const std::string& result);

@@ -11,21 +11,21 @@ namespace Zn {
 /// Red-packet chat groups.
 class HbGroupManager : public Extend::MonoSingleton<HbGroupManager, HbGroupBase> {
  public:
-using HbGroupInfoCallback = ActionCallback;
+  using HbGroupInfoCallback = ActionCallback;
 
-void Describe(Fields& fields) override;
-void init() override;
+  void Describe(Fields& fields) override;
+  void init() override;
 
-void getChatList(HbGroupInfoCallback callFun);
-void getWeChatInfo(int numWx, HbGroupInfoCallback callFun);
-void getHbGroupMsg(int queueNum, const std::string& sessionId, HbGroupInfoCallback callFun);
-void getUserSysInfo(const std::string& userId, HbGroupInfoCallback callFun);
+  void getChatList(HbGroupInfoCallback callFun);
+  void getWeChatInfo(int numWx, HbGroupInfoCallback callFun);
+  void getHbGroupMsg(int queueNum, const std::string& sessionId, HbGroupInfoCallback callFun);
+  void getUserSysInfo(const std::string& userId, HbGroupInfoCallback callFun);
 
-/// Java's answer to any of the above.
-void GetHbGroupInfoCallBack(const std::string& result);
+  /// Java's answer to any of the above.
+  void GetHbGroupInfoCallBack(const std::string& result);
 
  private:
-ActionCallbacks dicFunc;
+  ActionCallbacks dicFunc;
 };
 
 }  // namespace Zn

@@ -44,7 +44,8 @@ void SocialManager::GetUserInfo(LoginType loginType, UserInfoCallback callFun) {
   mInterface->GetUserInfo(loginType);
 }
 
-void SocialManager::OpenWxCustomer(const std::string& companyId, const std::string& costumerUrl, WxConsumerCallback callFun) {
+void SocialManager::OpenWxCustomer(const std::string& companyId, const std::string& costumerUrl,
+                                   WxConsumerCallback callFun) {
   _wxConsumerCallFun = std::move(callFun);
   mInterface->OpenWxCustomer(companyId, costumerUrl);
 }

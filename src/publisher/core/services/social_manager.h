@@ -22,7 +22,8 @@ class SocialManager : public Extend::MonoSingleton<SocialManager, SocialBase> {
   void Login(LoginType loginType, LoginCallback callFun);
   void GetUserInfo(LoginType loginType, UserInfoCallback callFun);
   void Share(const JavaMap& attributes) { mInterface->Share(attributes); }
-  void OpenWxCustomer(const std::string& companyId, const std::string& costumerUrl, WxConsumerCallback callFun);
+  void OpenWxCustomer(const std::string& companyId, const std::string& costumerUrl,
+                      WxConsumerCallback callFun);
   /// The kind of account that this build of the SDK has a module for.
   static LoginType GetLoginType();
 
