@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "publisher/glue/ad_name.h"
 #include "shell/game/game_manager_base.h"
 
 class Camera;
 class Light;
-enum class ADNAME;
 
 /// The hub of the game's flow. It sets everything up at launch; loads, starts and ends levels; leads
 /// on to the garden; opens videos by location; and saves the Brewlets whenever the game may be lost.
@@ -33,7 +33,7 @@ class GameManager : public GameManagerBase<GameManager> {
 
   /// Calls `result` once: with true when the video was watched to its reward.
   bool ShowRV(const std::string& location, std::function<void(bool)> result);
-  static ADNAME GetAdName(const std::string& location);
+  static ZNTOOL::ADNAME GetAdName(const std::string& location);
   /// Shows no ad: it restores what one would have changed, and calls `onClose` before it returns.
   bool ShowInterstitial(const std::string& location, const Action& onClose = {});
   static bool IsShowingInterstitial() { return isShowingInterstitial; }
