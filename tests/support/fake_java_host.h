@@ -18,6 +18,9 @@ class FakeJavaHost : public JavaHost {
   bool HasActivity() override { return hasActivity; }
   JavaResult CallStatic(const std::string& className, const JavaCall& call) override;
   JavaResult CallOnActivity(const JavaCall& call) override;
+  JavaResult CallOnService(const std::string& /*service*/, const JavaCall& call) override {
+    return CallOnActivity(call);
+  }
 
   /// The calls of that method so far, written as openAd("banner").
   std::vector<std::string> CallsOf(const std::string& method) const;

@@ -12,6 +12,10 @@ struct ArgumentText {
 
   std::string operator()(const std::string& text) const { return '"' + text + '"'; }
 
+  std::string operator()(const std::vector<int64_t>& numbers) const {
+    return fmt::format("[{}]", fmt::join(numbers, ", "));
+  }
+
   std::string operator()(const JavaMap& map) const {
     if (!map) {
       return "null";

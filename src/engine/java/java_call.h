@@ -13,7 +13,8 @@
 using JavaMap = std::optional<TextMap>;
 
 /// One argument of a call. A null map keeps its type, so that it still picks the right overload.
-using JavaArgument = std::variant<bool, int32_t, int64_t, float, double, std::string, JavaMap>;
+using JavaArgument =
+    std::variant<bool, int32_t, int64_t, float, double, std::string, JavaMap, std::vector<int64_t>>;
 
 /// What a call gave back. The first alternative stands for both void and null.
 using JavaResult =

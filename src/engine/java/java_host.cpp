@@ -13,3 +13,7 @@ JavaHost* JavaHost::Current() {
 void JavaHost::Install(std::unique_ptr<JavaHost> host) {
   current = std::move(host);
 }
+
+JavaResult JavaHost::CallOnService(const std::string& service, const JavaCall& call) {
+  throw JavaError("Java method " + call.method + ": there is no service " + service);
+}

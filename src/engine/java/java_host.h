@@ -22,4 +22,6 @@ class JavaHost {
 
   virtual JavaResult CallStatic(const std::string& className, const JavaCall& call) = 0;
   virtual JavaResult CallOnActivity(const JavaCall& call) = 0;
+  /// Calls the object that the activity's getSystemService gives for that name. By default there is none.
+  virtual JavaResult CallOnService(const std::string& service, const JavaCall& call);
 };

@@ -2,7 +2,10 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "foundation/audio/game_vibration.h"
 #include "foundation/audio/haptic_feedback_controller.h"
+#include "foundation/audio/pm_vibrator.h"
+#include "support/fake_java_host.h"
 #include "support/scene_test.h"
 
 using QuillfernExtension::HapticFeedbackController;
@@ -54,6 +57,19 @@ TEST_F(HapticFeedbackTest, AnOddSavedValueIsOffUntilTheToggleIsPressed) {
   EXPECT_THAT(changes, testing::ElementsAre(true));
   EXPECT_EQ(Preferences::GetInt("HapticsEnabled"), 1);
   EXPECT_TRUE(toggle->Get<Image>()->GetSprite());
+}
+
+TEST(GameVibrationTest, StrengthsAndPatternsReachTheVibratorAndAFailureIsHarmless) {
+  for (const int strength : {0, 1, 2, 7}) {
+    GameVibration::SetVibrator(strength);
+  }
+  PmVibrator::Vibrate({10, 20}, -1);
+  EXPECT_THAT(FakeJavaHost::Get().CallsOf("vibrate"),
+              testing::ElementsAre("vibrate(25)", "vibrate(75)", "vibrate(150)", "vibrate(100)",
+                                   "vibrate([10, 20], -1)"));
+
+  FakeJavaHost::Get().failing.insert("vibrate");
+  EXPECT_NO_THROW(PmVibrator::Vibrate(5));
 }
 
 }  // namespace

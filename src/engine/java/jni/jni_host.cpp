@@ -60,6 +60,19 @@ JavaResult JniHost::CallOnActivity(const JavaCall& call) {
   return activityMethods->Call(call);
 }
 
+JavaResult JniHost::CallOnService(const std::string& service, const JavaCall& call) {
+  if (activityMethods && !services.contains(service)) {
+    const JniScope java(env);
+    const jobject object = java.Call(activityMethods->Receiver(), "getSystemService",
+                                     "(Ljava/lang/String;)Ljava/lang/Object;", java.ToJava(service));
+    if (object != nullptr) {
+      services.try_emplace(service, env, env->GetObjectClass(object), object);
+    }
+  }
+  const auto found = services.find(service);
+  return found == services.end() ? JavaHost::CallOnService(service, call) : found->second.Call(call);
+}
+
 JniMethods& JniHost::ClassNamed(const std::string& name) {
   auto found = classes.find(name);
   if (found == classes.end()) {

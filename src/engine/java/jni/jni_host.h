@@ -20,11 +20,13 @@ class JniHost : public JavaHost {
   bool HasActivity() override;
   JavaResult CallStatic(const std::string& className, const JavaCall& call) override;
   JavaResult CallOnActivity(const JavaCall& call) override;
+  JavaResult CallOnService(const std::string& service, const JavaCall& call) override;
 
  private:
   JniMethods& ClassNamed(const std::string& name);
 
   JNIEnv* env;
   std::map<std::string, JniMethods> classes;
+  std::map<std::string, JniMethods> services;
   std::optional<JniMethods> activityMethods;
 };

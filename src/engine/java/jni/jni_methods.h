@@ -16,6 +16,7 @@ class JniMethods {
   JniMethods& operator=(const JniMethods&) = delete;
 
   JavaResult Call(const JavaCall& call);
+  jobject Receiver() const { return receiver; }
 
  private:
   /// The java.lang.reflect.Method for the call.

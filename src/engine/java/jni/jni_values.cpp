@@ -19,6 +19,7 @@ constexpr std::array<ArgumentType, std::variant_size_v<JavaArgument>> argumentTy
     {"double", "java.lang.Double", "(D)V"},
     {"java.lang.String", "java.lang.String", nullptr},
     {"java.util.HashMap", "java.util.HashMap", "()V"},
+    {"[J", "[J", nullptr},
 }};
 
 /// The class of each JavaResultType.
@@ -32,6 +33,13 @@ struct Boxer {
   }
 
   jobject operator()(const std::string& text) const { return java.ToJava(text); }
+
+  jobject operator()(const std::vector<int64_t>& numbers) const {
+    const auto count = static_cast<jsize>(numbers.size());
+    const jlongArray array = java.Checked(java.Env()->NewLongArray(count));
+    java.Env()->SetLongArrayRegion(array, 0, count, numbers.data());
+    return array;
+  }
 
   jobject operator()(const JavaMap& entries) const {
     if (!entries) {
