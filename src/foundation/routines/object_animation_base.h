@@ -56,6 +56,12 @@ class ObjectAnimationBase : public Component {
     return nullptr;
   }
 
+  /// The object that marks a position; empty when it has no record.
+  Ref<SceneObject> Anchor(T position) const {
+    const ObjectMove* move = FindMove(position);
+    return move ? move->transform : nullptr;
+  }
+
   std::vector<ObjectMove> ingredientMoves;
 
  private:

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/camera/camera_positions.h"
 #include "foundation/common/custom_save_load_behaviour.h"
 #include "level/content/content_ids.h"
 
@@ -21,6 +22,7 @@ class PrizeBody;
 class RockManual;
 class Wand;
 class WandAnimation;
+struct IngredientPrizeContribution;
 
 /// One brew, from the first shelf to the hatched Brewlet. For each group a shelf comes in, and what
 /// is picked from it is worked and stirred in; then a wand is chosen and waved. Each step hands over
@@ -126,6 +128,8 @@ class Level : public CustomSaveLoadBehaviour {
 
   void OnCreate() override;
   void OnFirstFrame() override;
+  /// The camera's pose while a shelf is offered.
+  CameraPositions::CameraPosition TableView() const;
   void SetCameraSettings(const std::string& cameraName);
   void SetLevelStep(LevelSteps step) const;
 
@@ -151,8 +155,9 @@ class Level : public CustomSaveLoadBehaviour {
   void Hatch();
   void CreatePrize();
   void CreateBrewedPrize();
-  /// Gives whether it saved a Brewlet.
-  bool CreateMergedPrize();
+  void CreateMergedPrize();
+  /// With a name and an icon.
+  void SavePrize(const std::vector<IngredientPrizeContribution>& contributions, int tier);
 
   static Ref<Level> current;
 };

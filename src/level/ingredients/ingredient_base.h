@@ -48,6 +48,7 @@ class IngredientBase : public Component {
   /// With the timing of a way-point but to another place, without turning.
   virtual void Move(IngredientPosition position, Vec3 overridePosition, Action onArrival);
 
+  bool IsUnlocked() const;
   void UpdateProgressUI(float progress);
   /// Offers a video. Never answers while the funnel offers none.
   void UnlockWithRV(std::function<void(bool)> onResult);

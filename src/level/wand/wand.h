@@ -14,6 +14,9 @@ class Wand : public Component {
 
   void Describe(Fields& fields) override;
 
+  /// Whether the player has it, or could buy it now.
+  bool IsUsable() const;
+
   WandTier tier = WandTier::Starter;
   bool startsUnlocked = false;
   bool purchasable = false;
