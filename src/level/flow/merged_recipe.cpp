@@ -36,8 +36,8 @@ std::optional<MergedRecipe> MergedRecipe::Of(const std::vector<int>& brewletIds)
   if (!bodySource || !colorSource || !featureSource) {
     return std::nullopt;
   }
-  const auto body =
-      std::ranges::find(bodySource->contributions, Type::Body, &IngredientPrizeContribution::contributionType);
+  const auto body = std::ranges::find(bodySource->contributions, Type::Body,
+                                      &IngredientPrizeContribution::contributionType);
   if (body == bodySource->contributions.end()) {
     return std::nullopt;
   }

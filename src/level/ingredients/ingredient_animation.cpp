@@ -2,6 +2,7 @@
 
 #include "level/ingredients/ingredient_base.h"
 
-void IngredientAnimation::Move(Ref<IngredientBase> ingredient, IngredientPosition position, Action onComplete) {
+void IngredientAnimation::Move(Ref<IngredientBase> ingredient, IngredientPosition position,
+                               Action onComplete) {
   Move(ingredient->rb, position, std::move(onComplete));
 }

@@ -30,7 +30,8 @@ void ScrollingShelf::OnCreate() {
   rb->SetKinematic(true);
   rb->interpolate = true;
   SetEnabled(false);
-  tablePosition = Level::Current()->ingredientAnimation->Anchor(IngredientPosition::TablePosition)->Position();
+  tablePosition =
+      Level::Current()->ingredientAnimation->Anchor(IngredientPosition::TablePosition)->Position();
 }
 
 void ScrollingShelf::ExtendSlots(int count) {
@@ -104,5 +105,6 @@ void ScrollingShelf::Scroll(float screenHeights) {
   // With only two slots the second lies beyond the last but one.
   const float range = std::max(0.0f, slotX(count - 2) - slotX(1));
   wantedPosition = rb->Position();
-  wantedPosition.x = Clamp(wantedPosition.x + speed * screenHeights, tablePosition.x - range, tablePosition.x);
+  wantedPosition.x =
+      Clamp(wantedPosition.x + speed * screenHeights, tablePosition.x - range, tablePosition.x);
 }

@@ -37,7 +37,8 @@ void ShelfTags::Refresh(Ref<IngredientBase> ingredient) {
   Remove(ingredient->newIngredientCanvas);
 
   const bool isLocked = !ingredient->IsUnlocked();
-  if (ZNTOOL::AdManager::Instance()->IsAdReady(ZNTOOL::ADNAME::item_mfzs) && ingredient->isUnlockWithRV && isLocked) {
+  if (ZNTOOL::AdManager::Instance()->IsAdReady(ZNTOOL::ADNAME::item_mfzs) && ingredient->isUnlockWithRV &&
+      isLocked) {
     ingredient->unlockRVCanvas = Hang(assets->unlockRVCanvas, item);
   } else if (ingredient->IsUnlockableAnyType() && isLocked) {
     ingredient->lockCanvas = Hang(assets->lockCanvas, item);

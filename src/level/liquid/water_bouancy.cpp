@@ -46,7 +46,8 @@ float WaterBouancy::Depth() {
   if (const std::optional<RayHit> hit = Physics::CastRay(down, 999, LayerMask::Of({"NoCollision"}))) {
     lastY = hit->point.y;
   }
-  const float bob = bounceHeight * (std::sin((Clock::PhysicsTime() + randomOffset) * bounceFrequency) - 1) / 2;
+  const float bob =
+      bounceHeight * (std::sin((Clock::PhysicsTime() + randomOffset) * bounceFrequency) - 1) / 2;
   return position.y - lastY - floatOffset + bob;
 }
 

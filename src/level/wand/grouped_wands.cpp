@@ -21,7 +21,8 @@ void HangTag(Ref<Wand> wand) {
   const Ref<LevelAssets> assets = LevelAssets::Instance();
   if (!PlayerData::IsWandUnlocked(wand->Name())) {
     wand->lockCanvas = ShelfTags::Hang(assets->lockCanvas, wand->Owner(), {0, 1.5f, kHandleOffset});
-    ShelfTags::ShowLock(wand->lockCanvas, wand->purchasable ? std::optional(wand->crystalPrice) : std::nullopt);
+    ShelfTags::ShowLock(wand->lockCanvas,
+                        wand->purchasable ? std::optional(wand->crystalPrice) : std::nullopt);
   } else if (!PlayerData::HasUsedWand(wand->Name())) {
     wand->newTag = ShelfTags::Hang(assets->newTagCanvas, wand->Owner());
   }
@@ -40,7 +41,8 @@ void GroupedWands::SetupWands() {
   ExtendSlots(Count(templates));
   for (int i = 0; i < Count(templates); ++i) {
     const Ref<SceneObject> slot = ingredientPositions[i];
-    const Ref<Wand> wand = Instantiate(templates[i], slot->Position() - kForward * kHandleOffset, Quat(), slot);
+    const Ref<Wand> wand =
+        Instantiate(templates[i], slot->Position() - kForward * kHandleOffset, Quat(), slot);
     wand->Owner()->SetLocalScale(wand->Owner()->LocalScale() * wandScaleInGroup);
     wand->col->radius = kTappableRadius;
     wands.push_back(wand);
@@ -93,5 +95,6 @@ void GroupedWands::ClickedWand(Ref<Wand> clickedWand) {
   PlayerData::SetSelectedWand(clickedWand->Name());
   PlayerData::UseWand(clickedWand->Name());
   CallIfSet(onSelectedWand, clickedWand);
-  level->ingredientAnimation->Move(rb, IngredientPosition::StartPosition, [tray = Owner()] { Destroy(tray); });
+  level->ingredientAnimation->Move(rb, IngredientPosition::StartPosition,
+                                   [tray = Owner()] { Destroy(tray); });
 }
