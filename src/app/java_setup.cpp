@@ -1,0 +1,23 @@
+#include "app/java_setup.h"
+
+#include "app/desktop/desktop_host.h"
+#include "engine/java/jvm.h"
+#include "engine/platform/files.h"
+#include "engine/platform/platform_error.h"
+#include "publisher/glue/rd_tool_time_manager.h"
+#include "publisher/sdk/development_host.h"
+
+void SetUpJavaSide(const LaunchSettings& settings) {
+  const HostSettings host = HostSettings::Load(Files::DataFolder());
+  Zn::DevelopmentHost::SetOn(host.developmentHost);
+  RdToolTimeManager::dateUrls = host.timeEndpoints;
+  if (settings.javaClassPath.empty()) {
+    JavaHost::Install(std::make_unique<DesktopHost>(host));
+    return;
+  }
+  try {
+    JavaHost::Install(StartJvm({Files::ProgramFolder() + "/brewlets-messages.jar:" + settings.javaClassPath, settings.javaActivity}));
+  } catch (const JavaError& error) {
+    throw PlatformError(std::string("cannot start the Java side: ") + error.what());
+  }
+}
