@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/content_setup.h"
+#include "app/java_setup.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -19,6 +20,7 @@
 Game::Game(const LaunchSettings& settings) {
   OpenDataFolder(settings);
   SetUpContent(settings.extraContentRoots);
+  SetUpJavaSide(settings);
 
   const uint64_t seed = settings.seed ? *settings.seed : std::random_device()();
   Random() = RandomStream(seed);

@@ -7,6 +7,16 @@
 #include "publisher/glue/rd_tool_time_manager.h"
 #include "publisher/sdk/development_host.h"
 
+namespace {
+
+/// Where the class that Java answers through is, in a build folder and once installed.
+std::string MessagesJars() {
+  const std::string folder = Files::ProgramFolder();
+  return folder + "/brewlets-messages.jar:" + folder + "/../share/brewlets/brewlets-messages.jar:";
+}
+
+}  // namespace
+
 void SetUpJavaSide(const LaunchSettings& settings) {
   const HostSettings host = HostSettings::Load(Files::DataFolder());
   Zn::DevelopmentHost::SetOn(host.developmentHost);
@@ -16,7 +26,7 @@ void SetUpJavaSide(const LaunchSettings& settings) {
     return;
   }
   try {
-    JavaHost::Install(StartJvm({Files::ProgramFolder() + "/brewlets-messages.jar:" + settings.javaClassPath, settings.javaActivity}));
+    JavaHost::Install(StartJvm({MessagesJars() + settings.javaClassPath, settings.javaActivity}));
   } catch (const JavaError& error) {
     throw PlatformError(std::string("cannot start the Java side: ") + error.what());
   }

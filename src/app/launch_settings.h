@@ -20,4 +20,8 @@ struct LaunchSettings {
   /// Folders of baked content that add to the game's own.
   std::vector<std::string> extraContentRoots;
   bool logToTerminal = false;
+  /// The jars and folders of a real Java side, separated by colons. Empty for the desktop's stand-in.
+  std::string javaClassPath;
+  /// The Java class whose default constructor makes the activity.
+  std::string javaActivity;
 };
