@@ -36,8 +36,13 @@ void DeclareOptions(CLI::App& parser, Options& options) {
       ->type_name("WxH");
   parser.add_flag_callback(
       "--fullscreen", [&settings] { settings.mode = WindowMode::Fullscreen; }, "Fill the display");
-  CLI::Option* classPath = parser.add_option("--java-class-path", settings.javaClassPath, "Run this Java side in place of the desktop's stand-in")->type_name("PATH");
-  CLI::Option* activity = parser.add_option("--java-activity", settings.javaActivity, "The class of that Java side's activity")->type_name("CLASS");
+  CLI::Option* classPath = parser
+                               .add_option("--java-class-path", settings.javaClassPath,
+                                           "Run this Java side in place of the desktop's stand-in")
+                               ->type_name("PATH");
+  CLI::Option* activity =
+      parser.add_option("--java-activity", settings.javaActivity, "The class of that Java side's activity")
+          ->type_name("CLASS");
   classPath->needs(activity);
   activity->needs(classPath);
   parser.add_flag("--verbose", settings.logToTerminal, "Write the log to the terminal too");

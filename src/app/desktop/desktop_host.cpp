@@ -23,7 +23,9 @@ bool IsRewarded(const std::string& position) {
 }
 
 bool IsAnalytics(const std::string& method) {
-  static const std::set<std::string> others = {"startLevel", "finishLevel", "failLevel", "onPageStart", "onPageEnd", "setTjParameter", "setTrackArtifact", "setCommonParameter", "setALiYunUpData"};
+  static const std::set<std::string> others = {"startLevel",       "finishLevel",        "failLevel",
+                                               "onPageStart",      "onPageEnd",          "setTjParameter",
+                                               "setTrackArtifact", "setCommonParameter", "setALiYunUpData"};
   return method.starts_with("TJ") || others.contains(method);
 }
 

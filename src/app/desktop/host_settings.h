@@ -11,7 +11,7 @@ struct HostSettings {
 
   /// By the name of the activity's method.
   std::map<std::string, bool> flags = {
-      {"IsPingCe", false}, {"ISDEBGMENU", false}, {"GETDRIVINGAD", false},
+      {"IsPingCe", false},     {"ISDEBGMENU", false},   {"GETDRIVINGAD", false},
       {"GetEmailVivo", false}, {"GetEmailOppo", false}, {"LOGENABLE", false},
   };
   /// The online configuration, its switches and the support contacts.

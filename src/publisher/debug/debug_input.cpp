@@ -9,7 +9,8 @@ void DebugInput::Describe(Fields& fields) {
   fields.Value("titleText", titleText);
 }
 
-void DebugInput::Setup(const std::string& title, const std::string& value, TextCallback onChanged, std::function<int()> getter) {
+void DebugInput::Setup(const std::string& title, const std::string& value, TextCallback onChanged,
+                       std::function<int()> getter) {
   titleText->SetText(title);
   OnValueChanged(value);
   inputField->changed.Clear();

@@ -16,7 +16,8 @@ class DebugInput : public Component {
   void Describe(Fields& fields) override;
 
   /// `onChanged` hears each keystroke. With a getter, the field shows its value whenever it is enabled.
-  void Setup(const std::string& title, const std::string& value, TextCallback onChanged, std::function<int()> getter = nullptr);
+  void Setup(const std::string& title, const std::string& value, TextCallback onChanged,
+             std::function<int()> getter = nullptr);
   /// Shows the text, without telling `onChanged` of it.
   void OnValueChanged(const std::string& str);
 

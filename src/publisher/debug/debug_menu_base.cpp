@@ -8,7 +8,8 @@
 namespace {
 
 template <class T>
-void CheckValueChanged(std::optional<T> parsed, DebugInput& dbgInput, const std::function<void(T)>& onChanged, const std::function<T()>& getValue) {
+void CheckValueChanged(std::optional<T> parsed, DebugInput& dbgInput, const std::function<void(T)>& onChanged,
+                       const std::function<T()>& getValue) {
   if (parsed) {
     onChanged(*parsed);
   } else {
@@ -30,21 +31,30 @@ Ref<DebugButton> DebugMenuBase::CreateButton(const std::string& title, Action on
   return button;
 }
 
-Ref<DebugInput> DebugMenuBase::CreateInput(const std::string& title, std::function<void(int)> onChanged, std::function<int()> getValue) {
+Ref<DebugInput> DebugMenuBase::CreateInput(const std::string& title, std::function<void(int)> onChanged,
+                                           std::function<int()> getValue) {
   const Ref<DebugInput> input = AddInput();
-  const auto onText = [=](const std::string& text) { CheckValueChanged(ParseInt(text), *input, onChanged, getValue); };
+  const auto onText = [=](const std::string& text) {
+    CheckValueChanged(ParseInt(text), *input, onChanged, getValue);
+  };
   input->Setup(title, ToText(getValue()), onText, getValue);
   return input;
 }
 
-Ref<DebugInput> DebugMenuBase::CreateFloatInput(const std::string& title, std::function<void(float)> onChanged, std::function<float()> getValue) {
+Ref<DebugInput> DebugMenuBase::CreateFloatInput(const std::string& title,
+                                                std::function<void(float)> onChanged,
+                                                std::function<float()> getValue) {
   const Ref<DebugInput> input = AddInput();
-  const auto onText = [=](const std::string& text) { CheckValueChanged(ParseFloat(text), *input, onChanged, getValue); };
+  const auto onText = [=](const std::string& text) {
+    CheckValueChanged(ParseFloat(text), *input, onChanged, getValue);
+  };
   input->Setup(title, ToText(getValue()), onText);
   return input;
 }
 
-Ref<DebugInput> DebugMenuBase::CreateTextInput(const std::string& title, std::function<void(const std::string&)> onChanged, const std::function<std::string()>& getValue) {
+Ref<DebugInput> DebugMenuBase::CreateTextInput(const std::string& title,
+                                               std::function<void(const std::string&)> onChanged,
+                                               const std::function<std::string()>& getValue) {
   const Ref<DebugInput> input = AddInput();
   input->Setup(title, getValue(), std::move(onChanged));
   return input;

@@ -17,9 +17,12 @@ class DebugMenuBase : public Component {
 
   Ref<DebugButton> CreateButton(const std::string& title, Action onClick);
   /// A value is applied at each keystroke. Text that is not a number gives way to the current value.
-  Ref<DebugInput> CreateInput(const std::string& title, std::function<void(int)> onChanged, std::function<int()> getValue);
-  Ref<DebugInput> CreateFloatInput(const std::string& title, std::function<void(float)> onChanged, std::function<float()> getValue);
-  Ref<DebugInput> CreateTextInput(const std::string& title, std::function<void(const std::string&)> onChanged, const std::function<std::string()>& getValue);
+  Ref<DebugInput> CreateInput(const std::string& title, std::function<void(int)> onChanged,
+                              std::function<int()> getValue);
+  Ref<DebugInput> CreateFloatInput(const std::string& title, std::function<void(float)> onChanged,
+                                   std::function<float()> getValue);
+  Ref<DebugInput> CreateTextInput(const std::string& title, std::function<void(const std::string&)> onChanged,
+                                  const std::function<std::string()>& getValue);
 
   /// Folds or unfolds the menu.
   virtual void ClickedToggleActive();

@@ -9,12 +9,31 @@
 class SceneObject;
 class Texture;
 
-/// Marks objects with icons for an authoring editor. The running game shows none, so here the calls do nothing.
+/// Marks objects with icons for an authoring editor. The running game shows none, so here the calls do
+/// nothing.
 class IconManager {
  public:
   enum class LabelIcon { None = -1, Gray, Blue, Teal, Green, Yellow, Orange, Red, Purple };
 
-  enum class Icon { None = -1, CircleGray, CircleBlue, CircleTeal, CircleGreen, CircleYellow, CircleOrange, CircleRed, CirclePurple, DiamondGray, DiamondBlue, DiamondTeal, DiamondGreen, DiamondYellow, DiamondOrange, DiamondRed, DiamondPurple, };
+  enum class Icon {
+    None = -1,
+    CircleGray,
+    CircleBlue,
+    CircleTeal,
+    CircleGreen,
+    CircleYellow,
+    CircleOrange,
+    CircleRed,
+    CirclePurple,
+    DiamondGray,
+    DiamondBlue,
+    DiamondTeal,
+    DiamondGreen,
+    DiamondYellow,
+    DiamondOrange,
+    DiamondRed,
+    DiamondPurple,
+  };
 
   static void SetIcon(Ref<SceneObject> /*object*/, LabelIcon /*icon*/) {}
   static void SetIcon(Ref<SceneObject> /*object*/, Icon /*icon*/) {}
@@ -22,7 +41,9 @@ class IconManager {
   static void RemoveIcon(Ref<SceneObject> /*object*/) {}
 
   /// `count` empty entries.
-  static std::vector<std::shared_ptr<Texture>> GetTextures(const std::string& /*baseName*/, const std::string& /*postFix*/, int /*startIndex*/, size_t count) {
+  static std::vector<std::shared_ptr<Texture>> GetTextures(const std::string& /*baseName*/,
+                                                           const std::string& /*postFix*/, int /*startIndex*/,
+                                                           size_t count) {
     return std::vector<std::shared_ptr<Texture>>(count);
   }
 };

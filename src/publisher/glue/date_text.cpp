@@ -19,7 +19,8 @@ struct Range {
 };
 
 /// Three numbers between separators, each in its range.
-std::optional<std::array<int, 3>> ParseThree(const std::string& text, char separator, const std::array<Range, 3>& ranges) {
+std::optional<std::array<int, 3>> ParseThree(const std::string& text, char separator,
+                                             const std::array<Range, 3>& ranges) {
   const std::vector<std::string> fields = Split(text, separator);
   if (fields.size() != ranges.size()) {
     return std::nullopt;
@@ -38,12 +39,14 @@ std::optional<std::array<int, 3>> ParseThree(const std::string& text, char separ
 
 std::string DateText::Long(int64_t ticks) {
   const hh_mm_ss time(seconds(ticks % kTicksPerDay / WallClock::kTicksPerSecond));
-  return Format("{0} {1}:{2}:{3}", Short(ticks), ZeroPadded(time.hours().count(), 2), ZeroPadded(time.minutes().count(), 2), ZeroPadded(time.seconds().count(), 2));
+  return Format("{0} {1}:{2}:{3}", Short(ticks), ZeroPadded(time.hours().count(), 2),
+                ZeroPadded(time.minutes().count(), 2), ZeroPadded(time.seconds().count(), 2));
 }
 
 std::string DateText::Short(int64_t ticks) {
   const year_month_day date(kFirstDay + days(DayOf(ticks)));
-  return Format("{0}-{1}-{2}", ZeroPadded(int(date.year()), 4), ZeroPadded(unsigned(date.month()), 2), ZeroPadded(unsigned(date.day()), 2));
+  return Format("{0}-{1}-{2}", ZeroPadded(int(date.year()), 4), ZeroPadded(unsigned(date.month()), 2),
+                ZeroPadded(unsigned(date.day()), 2));
 }
 
 std::optional<int64_t> DateText::Parse(const std::string& text) {
@@ -57,7 +60,8 @@ std::optional<int64_t> DateText::Parse(const std::string& text) {
   if (!day.ok()) {
     return std::nullopt;
   }
-  const seconds total = sys_days(day) - kFirstDay + hours((*time)[0]) + minutes((*time)[1]) + seconds((*time)[2]);
+  const seconds total =
+      sys_days(day) - kFirstDay + hours((*time)[0]) + minutes((*time)[1]) + seconds((*time)[2]);
   return total.count() * WallClock::kTicksPerSecond;
 }
 

@@ -10,7 +10,9 @@ class GameData {
  public:
   static int GetInt(const std::string& name, int defaultValue = 0);
   static void SetInt(const std::string& name, int value);
-  static bool GetBool(const std::string& name, bool defaultValue = false) { return GetInt(name, defaultValue ? 1 : 0) == 1; }
+  static bool GetBool(const std::string& name, bool defaultValue = false) {
+    return GetInt(name, defaultValue ? 1 : 0) == 1;
+  }
   static void SetBool(const std::string& name, bool value) { SetInt(name, value ? 1 : 0); }
   static float GetFloat(const std::string& name, float defaultValue = 0);
   static void SetFloat(const std::string& name, float value);

@@ -34,7 +34,8 @@ class MonoSingleton : public Component, public MonoInterface {
   static void FindOrCreate() {
     const std::vector<Ref<T>> found = Scenes::FindAll<T>();
     if (found.empty()) {
-      const Ref<SceneObject> object = SceneObject::Create("(singleton)" + ReplaceAll(NameOfType<T>(), "::", "."));
+      const Ref<SceneObject> object =
+          SceneObject::Create("(singleton)" + ReplaceAll(NameOfType<T>(), "::", "."));
       object->KeepAcrossScenes();
       instance = object->Add<T>();
       instance->Init();

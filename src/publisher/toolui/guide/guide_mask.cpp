@@ -20,7 +20,8 @@ void AddNew(Rects& list, const Rects& rects) {
 
 }  // namespace
 
-void GuideMask::ShowGuide(const Rects& newTargets, const std::vector<ContentInfo>& newContents, const Rects& newAppendTargets, bool autoRefresh) {
+void GuideMask::ShowGuide(const Rects& newTargets, const std::vector<ContentInfo>& newContents,
+                          const Rects& newAppendTargets, bool autoRefresh) {
   AddNew(targets, newTargets);
   AddNew(appendTargets, newAppendTargets);
   for (const ContentInfo& content : newContents) {
@@ -86,7 +87,8 @@ void GuideMask::Paint(Brush& brush) {
 }
 
 bool GuideMask::AcceptsPointer(Vec2 pixel) {
-  return std::ranges::none_of(targets, [&](const Ref<UiRect>& target) { return target && target->ContainsScreenPoint(pixel); });
+  return std::ranges::none_of(
+      targets, [&](const Ref<UiRect>& target) { return target && target->ContainsScreenPoint(pixel); });
 }
 
 void GuideMask::OnCreate() {
@@ -136,7 +138,8 @@ void GuideMask::Refresh() {
 
 bool GuideMask::IsInHole(Vec2 point) const {
   return std::ranges::any_of(bounds, [&](const Rect& hole) {
-    return point.x > hole.Min().x && point.x < hole.Max().x && point.y > hole.Min().y && point.y < hole.Max().y;
+    return point.x > hole.Min().x && point.x < hole.Max().x && point.y > hole.Min().y &&
+           point.y < hole.Max().y;
   });
 }
 

@@ -19,7 +19,8 @@ struct ContentInfo {
 class GuideMask : public Graphic {
  public:
   /// Adds to what it already shows. With nothing to show on a canvas, it hides.
-  void ShowGuide(const Rects& newTargets, const std::vector<ContentInfo>& newContents, const Rects& newAppendTargets, bool autoRefresh);
+  void ShowGuide(const Rects& newTargets, const std::vector<ContentInfo>& newContents,
+                 const Rects& newAppendTargets, bool autoRefresh);
   /// Puts the contents back and destroys its object.
   void HideGuide();
   bool IsHidden() const { return isHideGuide; }
