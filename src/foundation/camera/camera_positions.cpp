@@ -50,8 +50,8 @@ void CameraPositions::Force(CameraPosition position) {
 
 void CameraPositions::SetPosition(CameraPosition position) {
   if (const Ref<SceneObject> anchor = FindAnchor(position)) {
-    cam->Owner()->SetPosition(anchor->Position());
-    cam->Owner()->SetRotation(anchor->Rotation());
+    View()->SetPosition(anchor->Position());
+    View()->SetRotation(anchor->Rotation());
   }
 }
 
@@ -65,7 +65,7 @@ void CameraPositions::LerpTo(CameraPosition position, float duration, const Curv
   }
   currentPosition = position;
   RoutineHelper::StopRoutine(cameraLerp);
-  const Ref<SceneObject> view = cam->Owner();
+  const Ref<SceneObject> view = View();
   const auto glide = [view, anchor, from = view->Position(), turn = view->Rotation()](float t) {
     if (view && anchor) {
       view->SetPosition(Lerp(from, anchor->Position(), t));
@@ -82,4 +82,12 @@ Ref<SceneObject> CameraPositions::FindAnchor(CameraPosition position) const {
     return nullptr;
   }
   return record->cam->Owner();
+}
+
+Ref<SceneObject> CameraPositions::View() {
+  // The main camera may come later in the scene than this component.
+  if (!cam) {
+    cam = Camera::Main();
+  }
+  return cam->Owner();
 }

@@ -41,6 +41,8 @@ class CameraPositions : public SingletonScene<CameraPositions> {
   void SetPosition(CameraPosition position);
   /// Empty, after an error in the log, when there is none.
   Ref<SceneObject> FindAnchor(CameraPosition position) const;
+  /// The main camera's object.
+  Ref<SceneObject> View();
 
   RoutineHandle cameraLerp;
   CameraPosition currentPosition = CameraPosition::Start;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/effects/self_creating.h"
+#include "foundation/singletons/self_creating.h"
 
 class ParticleEmitter;
 class PooledEffect;

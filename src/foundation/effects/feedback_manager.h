@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/curve.h"
-#include "foundation/effects/self_creating.h"
+#include "foundation/singletons/self_creating.h"
 
 class CameraShaker;
 class Material;
