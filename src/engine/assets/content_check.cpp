@@ -44,7 +44,12 @@ void CheckFiles(Problems& problems) {
 
 void CheckTemplatesAndAssets(Problems& problems) {
   for (const std::string& name : Content::TemplateNames("")) {
-    CheckTree("templates/" + name + ".json", *Content::Template(name), problems);
+    const std::string path = "templates/" + name + ".json";
+    Attempt(problems, [&] {
+      if (!ContentFiles::ReadJson(path)["onlyABase"].AsBool()) {
+        CheckTree(path, *Content::Template(name), problems);
+      }
+    });
   }
   for (const std::string& name : ContentFiles::List("assets", ".json")) {
     if (const Ref<Asset> asset = Content::LoadAsset(name)) {

@@ -20,6 +20,8 @@ struct Properties {
   Vec3 position;
   Quat rotation;
   Vec3 scale = Vec3(1);
+  /// For the content check, which passes such a template over.
+  bool onlyABase = false;
 
   void Describe(Fields& fields) {
     fields.Value("name", name);
@@ -29,6 +31,7 @@ struct Properties {
     fields.Value("position", position);
     fields.Value("rotation", rotation);
     fields.Value("scale", scale);
+    fields.Value("onlyABase", onlyABase);
   }
 };
 

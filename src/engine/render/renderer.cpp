@@ -84,6 +84,10 @@ void DrawScreen() {
     if (camera->target) {
       DrawTarget(*camera, drawables);
     } else {
+      if (camera->clear == CameraClear::Color) {
+        // It would wipe out whatever the earlier ones drew.
+        screenCameras.clear();
+      }
       screenCameras.push_back(camera);
     }
   }

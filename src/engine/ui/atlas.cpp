@@ -1,5 +1,6 @@
 #include "engine/ui/atlas.h"
 
+#include "engine/core/clock.h"
 #include "engine/render/texture.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text/font.h"
@@ -95,7 +96,10 @@ Atlas::Patch Atlas::WhitePatch() {
 }
 
 void Atlas::StartAfresh() {
-  retired = std::exchange(texture, std::make_shared<Texture>(Bitmap(kSide, kSide)));
+  if (std::exchange(retiredInFrame, Clock::FrameCount()) != Clock::FrameCount()) {
+    retired.clear();
+  }
+  retired.push_back(std::exchange(texture, std::make_shared<Texture>(Bitmap(kSide, kSide))));
   shelves.clear();
   sprites.clear();
   glyphs.clear();

@@ -51,8 +51,9 @@ class Atlas {
   Vec2Int Reserve(Vec2Int size);
 
   std::shared_ptr<Texture> texture;
-  /// The picture being drawn may still use the texture before this one.
-  std::shared_ptr<Texture> retired;
+  /// Full textures, which the pictures of the frame that filled them may still use.
+  std::vector<std::shared_ptr<Texture>> retired;
+  int64_t retiredInFrame = 0;
   std::vector<Shelf> shelves;
   /// By name and by how many times the sprite was halved.
   std::map<std::pair<std::string, int>, Patch> sprites;

@@ -14,14 +14,15 @@ class UI_ManacrystalCollected : public Component, public ParticleListener {
   void PlayCollectionEffect(int amountCollected, Vec3 worldPos);
   void OnParticleHit(const ParticleHit& hit) override;
 
+  /// The count always runs over this many.
+  int totalCrystals = 10;
+
  private:
   void OnEnable() override;
   /// Shows the player's crystals, less those that are still to arrive.
   void ShowWithout(int crystals);
 
   Ref<Label> text;
-  /// The count always runs over this many.
-  int totalCrystals = 10;
   /// Anchored to the middle of the screen, with this object as its target.
   Ref<ParticleEmitter> gemsPfx;
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/save/saved_lists.h"
+#include "level/content/ingredient_group.h"
+
+/// What one page of the bestiary lists: the combinations of that many ingredients which the player has
+/// brewed, and after them those still to be found.
+class BeastiaryPage {
+ public:
+  using Names = std::vector<std::string>;
+  /// For each ingredient, its index in its group: a body, a colour, and then features.
+  using EntryId = std::vector<int>;
+
+  struct Combination {
+    EntryId id;
+    Names ingredients;
+    /// The highest that was reached; nothing until it has been brewed.
+    std::optional<int> tier;
+  };
+
+  static constexpr int kMostIngredients = 5;
+
+  BeastiaryPage() = default;
+  /// `groups` are the bodies, the colours and the features.
+  BeastiaryPage(int ingredientCount, std::vector<IngredientGroup> groups,
+                const std::vector<BrewletCombination>& brewed);
+
+  const std::vector<Combination>& AllBrewlets() const { return allBrewlets; }
+
+  static bool EntryIdIsSame(const EntryId& a, const EntryId& b) { return a == b; }
+  /// Steps to the next id; false after the last. Several features move together, as a run of neighbours.
+  bool IncrementIdxPos(EntryId& idxPos) const;
+  std::optional<EntryId> NextIdxPos(EntryId idxPos) const;
+
+ private:
+  void AddCollected(const std::vector<BrewletCombination>& brewed);
+  void AddLocked();
+  /// Nothing when the catalogue lacks one of the names.
+  std::optional<EntryId> IdOf(const Names& names) const;
+  /// Nothing when an index lies outside its group.
+  std::optional<Names> NamesOf(const EntryId& id) const;
+  const IngredientGroup& GroupAt(int position, int length) const;
+
+  int ingredientCount = 0;
+  std::vector<IngredientGroup> groups;
+  std::vector<Combination> allBrewlets;
+};

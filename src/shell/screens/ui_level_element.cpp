@@ -1,0 +1,17 @@
+#include "shell/screens/ui_level_element.h"
+
+#include "engine/core/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+
+void UI_LevelElement::Describe(Fields& fields) {
+  UI_LevelElementBase::Describe(fields);
+  fields.Value("btnText", btnText);
+  fields.Value("btn", btn);
+}
+
+void UI_LevelElement::Setup(int levelIdx, Action onClicked) {
+  btnText->SetText(ToText(levelIdx + 1));
+  btn->ClearClickListeners();
+  btn->clicked.Add(std::move(onClicked));
+}
