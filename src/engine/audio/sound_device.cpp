@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/audio_clip.h"
 
@@ -33,6 +35,21 @@ struct SoundDevice::Handles {
 
 namespace {
 
+/// The sound drivers fill the terminal with complaints when a machine has no sound card, and have no switch
+/// for that.
+ALCdevice* OpenDefaultDeviceQuietly() {
+  const int terminal = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  if (terminal >= 0) {
+    dup2(nowhere, STDERR_FILENO);
+  }
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(terminal, STDERR_FILENO);
+  close(nowhere);
+  close(terminal);
+  return device;
+}
+
 ALint StateOf(ALuint source) {
   ALint state = AL_STOPPED;
   alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -44,7 +61,7 @@ ALint StateOf(ALuint source) {
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
   // Headphone virtualisation would colour sounds that are meant to be heard as they are.
   const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-  std::unique_ptr<Handles> handles = Handles::Make(alcOpenDevice(nullptr), attributes);
+  std::unique_ptr<Handles> handles = Handles::Make(OpenDefaultDeviceQuietly(), attributes);
   return std::unique_ptr<SoundDevice>(handles ? new SoundDevice(std::move(handles)) : nullptr);
 }
 
