@@ -1,4 +1,86 @@
 #include "app/game_types.h"
 #include "engine/assets/type_registry.h"
+#include "level/content/curve_manager.h"
+#include "level/content/level_assets.h"
+#include "level/content/level_funnel.h"
+#include "level/content/level_segment.h"
+#include "level/content/level_sequence.h"
+#include "level/content/mesh_assets.h"
+#include "level/content/mesh_object.h"
+#include "level/content/vertex_mesh_at_positions.h"
+#include "level/creature/brewlet_images.h"
+#include "level/creature/game_over_brewlet_spin.h"
+#include "level/creature/prize_body.h"
+#include "level/creature/prize_feature.h"
+#include "level/flow/cauldron.h"
+#include "level/flow/cauldron_smoke.h"
+#include "level/flow/level.h"
+#include "level/flow/magic_manual.h"
+#include "level/flow/physics_editor.h"
+#include "level/flow/rock_manual.h"
+#include "level/ingredients/brewlet_ingredient.h"
+#include "level/ingredients/drop_ingredient.h"
+#include "level/ingredients/grouped_ingredients.h"
+#include "level/ingredients/ingredient_animation.h"
+#include "level/liquid/bubble_object.h"
+#include "level/liquid/color_styles.h"
+#include "level/liquid/liquid.h"
+#include "level/liquid/liquid_map_camera.h"
+#include "level/liquid/set_material.h"
+#include "level/liquid/set_ps_colors.h"
+#include "level/liquid/water_bouancy.h"
+#include "level/liquid/water_pfx.h"
+#include "level/liquid/water_pfx_multi_pos.h"
+#include "level/wand/free_stir.h"
+#include "level/wand/grouped_wands.h"
+#include "level/wand/move_spoon.h"
+#include "level/wand/wand.h"
+#include "level/wand/wand_animation.h"
+#include "level/wand/wand_magic.h"
+#include "level/wand/wave_wand.h"
 
-void RegisterLevelTypes() {}
+void RegisterLevelTypes() {
+  TypeRegistry::Add<CurveManager>();
+  TypeRegistry::Add<LevelAssets>();
+  TypeRegistry::Add<LevelFunnel>();
+  TypeRegistry::Add<LevelSegment>();
+  TypeRegistry::Add<LevelSequence>();
+  TypeRegistry::Add<MeshAssets>();
+  TypeRegistry::Add<MeshObject>();
+  TypeRegistry::Add<PrizeBody>();
+  TypeRegistry::Add<PrizeFeature>();
+  TypeRegistry::Add<VertexMeshAtPositions>();
+
+  TypeRegistry::Add<Level>();
+  TypeRegistry::Add<Cauldron>();
+  TypeRegistry::Add<CauldronSmoke>();
+  TypeRegistry::Add<MagicManual>();
+  TypeRegistry::Add<RockManual>();
+  TypeRegistry::Add<PhysicsEditor>();
+
+  TypeRegistry::Add<GroupedIngredients>();
+  TypeRegistry::Add<IngredientAnimation>();
+  TypeRegistry::Add<DropIngredient>();
+  TypeRegistry::Add<BrewletIngredient>();
+
+  TypeRegistry::Add<Liquid>();
+  TypeRegistry::Add<LiquidMapCamera>();
+  TypeRegistry::Add<ColorStyles>();
+  TypeRegistry::Add<SetPSColors>();
+  TypeRegistry::Add<SetMaterial>();
+  TypeRegistry::Add<BubbleObject>();
+  TypeRegistry::Add<WaterBouancy>();
+  TypeRegistry::Add<WaterPfx>();
+  TypeRegistry::Add<WaterPfxMultiPos>();
+
+  TypeRegistry::Add<Wand>();
+  TypeRegistry::Add<WandMagic>();
+  TypeRegistry::Add<WandAnimation>();
+  TypeRegistry::Add<GroupedWands>();
+  TypeRegistry::Add<MoveSpoon>();
+  TypeRegistry::Add<FreeStir>();
+  TypeRegistry::Add<WaveWand>();
+
+  TypeRegistry::Add<BrewletImages>();
+  TypeRegistry::Add<GameOverBrewletSpin>();
+}
