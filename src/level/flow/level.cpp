@@ -116,7 +116,8 @@ void Level::OnFirstFrame() {
 }
 
 CameraPositions::CameraPosition Level::TableView() const {
-  return isBrewletMergeLevel ? CameraPositions::CameraPosition::Merge : CameraPositions::CameraPosition::Start;
+  return isBrewletMergeLevel ? CameraPositions::CameraPosition::Merge
+                             : CameraPositions::CameraPosition::Start;
 }
 
 void Level::SetCauldron() {

@@ -2,8 +2,8 @@
 #include "engine/physics/rigid_body.h"
 #include "foundation/camera/camera_positions.h"
 #include "level/content/level_assets.h"
-#include "level/flow/level_screens.h"
 #include "level/flow/level.h"
+#include "level/flow/level_screens.h"
 #include "level/flow/magic_manual.h"
 #include "level/flow/rock_manual.h"
 #include "level/ingredients/grouped_ingredients.h"
@@ -143,7 +143,8 @@ void Level::ShelfHasLeft() {
   }
   ++currentIngredientGroupIdx;
   currentIngredientIdx = 0;
-  GameManager::Instance()->ShowInterstitial("MidLevel_Interstitial", WhileAlive([this] { StartNextGroup(); }));
+  GameManager::Instance()->ShowInterstitial("MidLevel_Interstitial",
+                                            WhileAlive([this] { StartNextGroup(); }));
 }
 
 void Level::StartNextGroup() {

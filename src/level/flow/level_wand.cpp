@@ -6,8 +6,8 @@
 #include "level/content/level_assets.h"
 #include "level/content/mesh_assets.h"
 #include "level/flow/cauldron.h"
-#include "level/flow/level_screens.h"
 #include "level/flow/level.h"
+#include "level/flow/level_screens.h"
 #include "level/ingredients/ingredient_animation.h"
 #include "level/wand/grouped_wands.h"
 #include "level/wand/move_spoon.h"
@@ -100,7 +100,8 @@ void Level::EndedWave() {
   SetLevelStep(LevelSteps::Prize);
   cauldron->ActivateSmoke();
   RoutineHelper::DelayedCall(0.5f, WhileAlive([this] {
-                               CameraPositions::LerpPosition(CameraPositions::CameraPosition::CauldronSmoke, 0.8f);
+                               CameraPositions::LerpPosition(CameraPositions::CameraPosition::CauldronSmoke,
+                                                             0.8f);
                                CrossFade(cauldron->cauldronLight, GameManager::Instance()->mainLight);
                              }));
   CanvasController::ClosePanel(CanvasController::Panels::Ingame);

@@ -4,8 +4,8 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/save/player_data.h"
 #include "level/content/level_assets.h"
-#include "level/flow/level_screens.h"
 #include "level/flow/level.h"
+#include "level/flow/level_screens.h"
 #include "level/ingredients/drop_ingredient.h"
 #include "level/ingredients/ingredient_shop.h"
 #include "level/ingredients/shelf_tags.h"
@@ -46,8 +46,8 @@ void HideProgressBars() {
 void GroupedIngredients::Setup(const IngredientGroup& group, int pageIdx) {
   ingredientGroup = group;
   std::vector<IngredientId> ids = group.ingredients;
-  std::ranges::stable_partition(ids,
-                                [](const IngredientId& id) { return PlayerData::IsIngredientUnlocked(id.name); });
+  std::ranges::stable_partition(
+      ids, [](const IngredientId& id) { return PlayerData::IsIngredientUnlocked(id.name); });
   ExtendSlots(Count(ids));
   for (int i = Level::kIngredientsPerPage * pageIdx; i < Count(ids); ++i) {
     if (Contains(Level::Current()->addedIngredients, ids[i].name)) {
