@@ -22,6 +22,21 @@
 #include "level/ingredients/drop_ingredient.h"
 #include "level/ingredients/grouped_ingredients.h"
 #include "level/ingredients/ingredient_animation.h"
+#include "level/ingredients/slicer/sliceable.h"
+#include "level/ingredients/stations/cutting_ingredient.h"
+#include "level/ingredients/stations/grate_ingredient.h"
+#include "level/ingredients/stations/knife.h"
+#include "level/ingredients/stations/landing_splash.h"
+#include "level/ingredients/stations/melt_clipping_plane.h"
+#include "level/ingredients/stations/melt_ingredient.h"
+#include "level/ingredients/stations/mortar_breakable.h"
+#include "level/ingredients/stations/mortar_ingredient.h"
+#include "level/ingredients/stations/mortar_wall.h"
+#include "level/ingredients/stations/pour_ingredient.h"
+#include "level/ingredients/stations/pour_ps.h"
+#include "level/ingredients/stations/scoop_ingredient.h"
+#include "level/ingredients/stations/slice_object.h"
+#include "level/ingredients/stations/station_hint.h"
 #include "level/liquid/bubble_object.h"
 #include "level/liquid/color_styles.h"
 #include "level/liquid/liquid.h"
@@ -62,6 +77,22 @@ void RegisterLevelTypes() {
   TypeRegistry::Add<IngredientAnimation>();
   TypeRegistry::Add<DropIngredient>();
   TypeRegistry::Add<BrewletIngredient>();
+
+  TypeRegistry::Add<CuttingIngredient>();
+  TypeRegistry::Add<GrateIngredient>();
+  TypeRegistry::Add<Knife>();
+  TypeRegistry::Add<LandingSplash>();
+  TypeRegistry::Add<MeltClippingPlane>();
+  TypeRegistry::Add<MeltIngredient>();
+  TypeRegistry::Add<MortarBreakable>();
+  TypeRegistry::Add<MortarIngredient>();
+  TypeRegistry::Add<MortarWall>();
+  TypeRegistry::Add<PourIngredient>();
+  TypeRegistry::Add<PourPs>();
+  TypeRegistry::Add<ScoopIngredient>();
+  TypeRegistry::Add<SliceObject>();
+  TypeRegistry::Add<StationHint>();
+  TypeRegistry::Add<Sliceable>();
 
   TypeRegistry::Add<Liquid>();
   TypeRegistry::Add<LiquidMapCamera>();
