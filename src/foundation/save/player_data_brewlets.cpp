@@ -166,7 +166,10 @@ bool PlayerData::ShouldShowAsNewInBeastiary(Names ingredient) {
   if (ingredient.size() == kLongRecipe) {
     ingredient.erase(ingredient.begin() + kIgnoredIngredient);
   }
-  return !Contains(BrewletBeastiartyHasShownNew().ids, ingredient);
+  // A combination is the same whichever of its features went in first.
+  return std::ranges::none_of(BrewletBeastiartyHasShownNew().ids, [&](const BrewletBeastiaryId& shown) {
+    return std::ranges::is_permutation(shown.id, ingredient);
+  });
 }
 
 void PlayerData::ShowAsNewInBeastiary(const Names& ingredients) {

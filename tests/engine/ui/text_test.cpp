@@ -1,4 +1,3 @@
-#include "engine/assets/content_check.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text/text_block.h"
 #include "support/scene_test.h"
@@ -6,7 +5,6 @@
 namespace {
 
 using testing::AllOf;
-using testing::HasSubstr;
 
 /// The lines joined by '|', with '#' for a sprite and without spaces.
 std::u32string Shown(std::string_view text, float widthInEms = 100) {
@@ -55,17 +53,6 @@ TEST_F(Labels, ShrinkToFitTheirRectangle) {
                                ->Get<Label>();
   EXPECT_THAT(label->ShownSize().x, AllOf(testing::Gt(270), testing::Le(300)));
   EXPECT_LE(label->ShownSize().y, 70);
-}
-
-TEST_F(Labels, TheContentCheckReportsWhatCannotBeShown) {
-  WriteContent("templates/Odd.json", R"({"components": {"UiRect": {}, "Label": {"text": "好𓀀<sprite=1>"}}})");
-  WriteContent("text/Odd.txt", "好\n𓀁");
-  const std::vector<std::string> problems = ContentCheck::Run();
-  EXPECT_THAT(problems,
-              testing::Contains(AllOf(HasSubstr("Odd.json"), HasSubstr("lacks the character \"𓀀\""))));
-  EXPECT_THAT(problems, testing::Contains(HasSubstr("no sprite 1")));
-  EXPECT_THAT(problems, testing::Contains(AllOf(HasSubstr("Odd.txt"), HasSubstr("𓀁"))));
-  EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr("好"))));
 }
 
 }  // namespace

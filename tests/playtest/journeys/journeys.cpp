@@ -2,5 +2,6 @@
 
 std::vector<NamedJourney> AllJourneys() {
   std::vector<NamedJourney> all;
+  all.push_back({"screens", PlayScreens});
   return all;
 }

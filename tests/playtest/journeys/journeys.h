@@ -11,3 +11,5 @@ struct NamedJourney {
 };
 
 std::vector<NamedJourney> AllJourneys();
+
+void PlayScreens(Journey& journey);

@@ -1,0 +1,134 @@
+// Opens, uses and closes every screen that the main menu leads to.
+
+#include "engine/core/text.h"
+#include "foundation/audio/audio_save.h"
+#include "foundation/save/player_data.h"
+#include "level/content/level_assets.h"
+#include "level/ingredients/ingredient_base.h"
+#include "playtest/journeys/journeys.h"
+
+namespace {
+
+/// Saves a Brewlet of the `pick`th body, colour and run of features.
+void SaveBrew(int pick, int featureCount, int tier) {
+  const std::vector<IngredientGroup>& groups = LevelAssets::Instance()->ingredientGroups;
+  const auto brewlet = std::make_shared<SavedBrewlet>();
+  brewlet->firstName = "Guest";
+  brewlet->tier = tier;
+  for (int position = 0; position < 2 + featureCount; ++position) {
+    const std::vector<IngredientId>& group = groups.at(std::min(position, 2)).ingredients;
+    const IngredientId& id = group[(pick + std::max(position - 2, 0) * 7) % group.size()];
+    brewlet->ingredients.push_back(id.name);
+    brewlet->contributions.push_back(id.Ingredient()->prizeContribution);
+    PlayerData::UnlockIngredient(id.name);
+  }
+  PlayerData::SaveBrewlet(brewlet);
+  PlayerData::CreatedBrewletCombination(brewlet->ingredients, tier);
+}
+
+void PrepareSomeProgress() {
+  for (int pick = 0; pick < 5; ++pick) {
+    SaveBrew(pick, 1, pick == 2 ? 1 : 0);
+  }
+  SaveBrew(1, 3, 0);
+  PlayerData::SetSelectedLevelIdx(1);
+  PlayerData::SetManaCrystals(120);
+  PlayerData::SaveBrewletsToDisk();
+}
+
+void AwaitMenu(Player& player) {
+  player.WaitUntil("the main menu", [] { return static_cast<bool>(FindTappable("Main/Start")); });
+}
+
+void Open(Player& player, const std::string& screen) {
+  player.TapControl("Main/" + screen);
+  player.WaitUntil(screen + " to open", [&] { return static_cast<bool>(FindTappable(screen + "/Close")); });
+}
+
+void Close(Player& player, const std::string& screen) {
+  player.TapControl(screen + "/Close");
+  AwaitMenu(player);
+}
+
+void WatchStartUp(Player& player) {
+  player.Wait(2);
+  player.Expect(TextOf("Preloader/Status").starts_with("加载中"), "the preloader to say that it is loading");
+  player.Shot("preloader");
+  AwaitMenu(player);
+  player.Wait(1);
+  player.Shot("main-menu");
+}
+
+void SwitchEverythingOff(Player& player) {
+  Open(player, "Settings");
+  player.Shot("settings");
+  for (const std::string option : {"Music", "Sound", "Vibration"}) {
+    player.TapControl("Settings/" + option);
+  }
+  player.Wait(0.5);
+  player.Shot("settings-off");
+  for (const std::string link : {"Privacy", "Agreement"}) {
+    player.TapControl("Settings/" + link);
+    player.Wait(0.5);
+    player.Shot(ToLower(link));
+    player.TapControl(link + "Notice/Done");
+  }
+  Close(player, "Settings");
+}
+
+void ChooseLevel(Player& player, int number) {
+  Open(player, "LevelSelect");
+  Close(player, "LevelSelect");
+  Open(player, "LevelSelect");
+  player.Shot("level-select");
+  player.TapControl(FindActive("LevelSelect/Level").at(number - 1));
+  AwaitMenu(player);
+  player.Expect(Contains(TextOf("Main/Start"), ToText(number)), "the menu to offer the chosen level");
+  player.Shot("chosen-level");
+}
+
+void BrowseBestiary(Player& player) {
+  player.Expect(IsShown("Main/Beastiary/NewTag"), "a tag on the bestiary's button");
+  Open(player, "Beastiary");
+  player.Expect(IsShown("Cell/NewTag"), "a tag on a Brewlet that is new");
+  player.Shot("bestiary");
+
+  const std::string firstName = TextOf("Cell/Name");
+  player.Drag(PixelAt(0.5f, 0.3f), PixelAt(0.5f, 0.65f), 0.15);
+  player.Wait(1.5);
+  player.Expect(firstName != "???" && TextOf("Cell/Name") == "???",
+                "the cells to move on to unknown Brewlets");
+  player.Shot("bestiary-scrolled");
+
+  for (const std::string page : {"4", "5"}) {
+    player.TapControl("PageSelect/" + page);
+    player.Wait(0.5);
+    player.Expect(IsShown("Cell/Slot" + page), "that many ingredients in a cell");
+    player.Shot("bestiary-page-" + page);
+  }
+  Close(player, "Beastiary");
+  player.Expect(!IsShown("Main/Beastiary/NewTag"), "no tag once everything has been seen");
+}
+
+void FindAllAsItWasLeft(Player& player) {
+  AwaitMenu(player);
+  player.Expect(
+      !AudioSave::GetAudio(ZNTOOL::MusicType::bgm) && !AudioSave::GetAudio(ZNTOOL::MusicType::sound),
+      "music and sound to stay off");
+  player.Expect(!IsShown("Main/Beastiary/NewTag"), "the bestiary to stay seen");
+  Open(player, "Beastiary");
+  player.Expect(IsShown("PageSelect/5/Selected"), "the bestiary to open at its last page");
+}
+
+}  // namespace
+
+void PlayScreens(Journey& journey) {
+  journey.PrepareSave(PrepareSomeProgress);
+  journey.Launch([](Player& player) {
+    WatchStartUp(player);
+    SwitchEverythingOff(player);
+    BrowseBestiary(player);
+    ChooseLevel(player, 3);
+  });
+  journey.Launch(FindAllAsItWasLeft);
+}

@@ -1,0 +1,90 @@
+#include "engine/core/lists.h"
+#include "engine/core/text.h"
+#include "engine/java/java_answers.h"
+#include "engine/ui/image.h"
+#include "level/content/level_assets.h"
+#include "shell/game/game_manager.h"
+#include "shell/screens/screens_test.h"
+#include "shell/screens/ui_game_over.h"
+#include "shell/screens/ui_ingame.h"
+#include "support/fake_java_host.h"
+
+namespace {
+
+class BrewingScreens : public ScreensTest {
+ protected:
+  static void Win() {
+    CanvasController::Instance()->CloseAllPanels();
+    GameManager::Instance()->PlayerWon();
+  }
+
+  static bool SawInterstitial() {
+    return Contains(FakeJavaHost::Get().CallsOf("openAd"), "openAd(\"level_fail\")");
+  }
+
+  static void EndVideo(int result) {
+    JavaAnswers::Post("ADManager", "VideoCallBack",
+                      Format(R"({"adName":"double_mfzs","adResult":{0}})", result));
+    RunFrames(2);
+  }
+};
+
+TEST_F(BrewingScreens, TheDisplayEasesItsBarsAndCountsFinishedGroups) {
+  OpenMenu();
+  Tap(Find({"Main", "Start"}));
+  const Ref<UI_Ingame> display = CanvasController::GetPanel<UI_Ingame>();
+  display->ShowIngredientProgressBar();
+  display->wantedFill = 1;
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(Find({"WorkBar/Fill"})->Get<Image>()->FillAmount(), 0.36f);
+  display->ShowIngredientProgressBarCauldron();
+  EXPECT_EQ(Find({"PourBar/Fill"})->Get<Image>()->FillAmount(), 0);
+
+  display->SetLevelStep({2, Level::LevelSteps::Ingredient});
+  display->SetLevelStep({0, Level::LevelSteps::Stir});
+  EXPECT_TRUE(Find({"Step2/Done"})->IsActive());
+  EXPECT_FALSE(Find({"Step3/Done"})->IsActive());
+}
+
+TEST_F(BrewingScreens, OnlyALaterGameOverShowsAnInterstitialBeforeItsNextButton) {
+  FakeJavaHost::Get().results["isAdReady"] = true;
+  OpenMenu();
+  for (const bool isLater : {false, true}) {
+    Win();
+    RunSeconds(1.4);
+    EXPECT_EQ(SawInterstitial(), isLater);
+    EXPECT_FALSE(Find({"GameOver/Next"})->IsActive());
+    RunSeconds(0.2);
+    EXPECT_TRUE(Find({"GameOver/Next"})->IsActive());
+    EXPECT_EQ(TextOf({"GameOver", "Name"}), "") << "no Brewlet was saved";
+  }
+}
+
+TEST_F(BrewingScreens, OnlyAWatchedVideoDoublesTheCrystalsWhichAreThenCountedUp) {
+  FakeJavaHost::Get().results["isAdReady"] = true;
+  PlayerData::SetManaCrystals(50);
+  OpenMenu();
+  Win();
+  RunSeconds(2);
+  EXPECT_EQ(TextOf({"GameOver", "Amount"}), "<sprite=0>40");
+
+  Tap(Find({"GameOver", "Double"}));
+  EndVideo(1);
+  EXPECT_EQ(PlayerData::ManaCrystals(), 50);
+
+  Tap(Find({"GameOver", "Double"}));
+  EndVideo(0);
+  RunSeconds(1.9);
+  EXPECT_EQ(TextOf({"GameOver", "Amount"}), "<sprite=0>60");
+  RunSeconds(2);
+  EXPECT_FALSE(Find({"GameOver"})->IsActive());
+}
+
+TEST_F(BrewingScreens, ARetryAfterTheLastLevelSelectsThatLevel) {
+  OpenMenu();
+  Win();
+  CanvasController::GetPopup<UI_GameOver>()->ClickedRetry();
+  EXPECT_EQ(PlayerData::SelectedLevelIdx(), LevelAssets::GetAmountOfLevels() - 1);
+}
+
+}  // namespace

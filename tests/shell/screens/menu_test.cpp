@@ -1,0 +1,159 @@
+#include "engine/core/clock.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "level/content/level_assets.h"
+#include "level/ingredients/ingredient_base.h"
+#include "publisher/glue/yuans_ht_panel.h"
+#include "shell/screens/beastiary_element.h"
+#include "shell/screens/main_progress_dot_element.h"
+#include "shell/screens/screens_test.h"
+#include "shell/screens/ui_ingredient_purchase.h"
+#include "support/fake_java_host.h"
+
+namespace {
+
+class Menu : public ScreensTest {
+ protected:
+  /// A '+' for each level done, the number in brackets for the current one, and the numbers to come.
+  static std::string Dots() {
+    std::string dots;
+    for (const auto& dot : Find({"Main"})->GetAllInChildren<MainProgressDotElement>()) {
+      const Ref<Label> number = dot->Owner()->GetInChildren<Label>();
+      const bool isCurrent = dot->Owner()->FindChild("Current")->IsActive();
+      dots += !number ? "+" : isCurrent ? "[" + number->Text() + "]" : number->Text();
+    }
+    return dots;
+  }
+
+  static void Select(int levelIdx) {
+    PlayerData::SetSelectedLevelIdx(levelIdx);
+    CanvasController::Open(CanvasController::Panels::Main);
+  }
+};
+
+TEST_F(Menu, ShowsTheLevelAmongItsFiveAndHoldsTheGardenBackAtFirst) {
+  OpenMenu();
+  EXPECT_EQ(Dots(), "[1]2345");
+  EXPECT_FALSE(Find({"Main", "Garden"})->IsActive());
+
+  Select(7);
+  EXPECT_EQ(Dots(), "++[8]910");
+  EXPECT_EQ(Find({"Main", "Progress/Fill"})->Get<Image>()->FillAmount(), 0.5f);
+  EXPECT_TRUE(Find({"Main", "Garden"})->IsActive());
+
+  LevelAssets::Funnel()->levels.resize(12);
+  LevelAssets::Funnel()->Init();
+  Select(10);
+  EXPECT_EQ(Dots(), "[11]12");
+  Select(0);
+  EXPECT_EQ(Dots(), "[1]2345");
+}
+
+TEST_F(Menu, EachSwitchDoesAllThatItSays) {
+  OpenMenu();
+  EXPECT_GT(Listen(1).Peak(), 0.01);
+  Tap(Find({"Main", "Settings"}));
+  EXPECT_FALSE(ZNTOOL::YuansHTPanel::Instance()->HTState());
+  for (const char* option : {"Music", "Sound", "Vibration"}) {
+    Tap(Find({"Popups/Settings", option}));
+  }
+  EXPECT_FALSE(PlayerData::MusicEnabled() || PlayerData::SoundEnabled() || PlayerData::VibrateEnabled());
+  EXPECT_EQ(Preferences::GetInt("HapticsEnabled", 1), 0);
+  Listen(0.5);
+  TapOn(Find({"Popups/Settings", "Close"}));
+  EXPECT_LT(Listen(1).Peak(), 0.001);
+  EXPECT_TRUE(ZNTOOL::YuansHTPanel::Instance()->HTState());
+
+  Tap(Find({"Main", "Settings"}));
+  Tap(Find({"Popups/Settings", "Music"}));
+  EXPECT_GT(Listen(1).Peak(), 0.01);
+  Tap(Find({"Popups/Settings", "Privacy"}));
+  EXPECT_EQ(FakeJavaHost::Get().CallsOf("openPrivacyPolicy").size(), 1u);
+}
+
+TEST_F(Menu, RateUsStopsTimeUntilItIsLeftByEitherWay) {
+  OpenMenu();
+  const Ref<SceneObject> popup = Find({"RateUs"});
+  for (const bool rates : {false, true}) {
+    popup->SetActive(true);
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    Tap(popup->FindDescendant(rates ? "Rate" : "No"));
+    if (rates) {
+      Tap(popup->FindDescendant("Continue"));
+    }
+    EXPECT_FALSE(popup->IsActive());
+    EXPECT_EQ(Clock::TimeScale(), 1);
+    EXPECT_EQ(PlayerData::DidRate(), rates);
+  }
+}
+
+TEST_F(Menu, AnIngredientIsPaidForOnceAndOnlyWithCrystalsInHand) {
+  OpenMenu();
+  const std::string name = LevelAssets::PurchasableIngredients().at(0);
+  const int price = LevelAssets::GetIngredient(name)->crystalPurchasePrice;
+  const Ref<SceneObject> buy = Find({"IngredientPurchase", "Buy"});
+  int bought = 0;
+  int cancelled = 0;
+  const auto offer = [&](int crystals) {
+    PlayerData::SetManaCrystals(crystals);
+    UI_IngredientPurchase::Show(
+        name, [&] { ++bought; }, [&] { ++cancelled; });
+    RunSeconds(0.5);
+  };
+
+  offer(price);
+  EXPECT_EQ(TextOf({"IngredientPurchase", "Buy"}), std::to_string(price) + " <sprite=0>");
+  PlayerData::SetManaCrystals(price - 1);
+  Tap(buy);
+  EXPECT_FALSE(PlayerData::IsIngredientUnlocked(name));
+
+  offer(3 * price);
+  Tap(buy);
+  Tap(buy);
+  EXPECT_TRUE(PlayerData::IsIngredientUnlocked(name));
+  EXPECT_EQ(PlayerData::ManaCrystals(), 2 * price);
+  EXPECT_EQ(bought, 1);
+  Tap(Find({"IngredientPurchase", "Close"}));
+  EXPECT_EQ(cancelled, 1);
+}
+
+TEST_F(Menu, TheOverviewLocksWhatHasNotBeenWon) {
+  OpenMenu();
+  const std::vector<std::string> names = LevelAssets::UnlockableIngredients();
+  PlayerData::UnlockIngredient(names.at(1));
+  Find({"IngredientsOverview"})->SetActive(true);
+  const Ref<SceneObject> list = Find({"IngredientsOverview", "Content"});
+  ASSERT_EQ(list->ChildCount(), 1 + static_cast<int>(names.size()));
+  EXPECT_TRUE(list->Child(1)->FindChild("Lock")->IsActive());
+  EXPECT_FALSE(list->Child(2)->FindChild("Lock")->IsActive());
+}
+
+TEST_F(Menu, TheBestiaryScrollsToAPartialLastRowWithTheSameTwelveCells) {
+  PlayerData::SetSelectedLevelIdx(1);
+  const std::vector<IngredientGroup>& groups = LevelAssets::Instance()->ingredientGroups;
+  PlayerData::CreatedBrewletCombination({groups[0].ingredients[0].name, groups[2].ingredients[0].name}, 0);
+  OpenMenu();
+  Tap(Find({"Main", "Beastiary"}));
+  const Ref<UI_Beastiary> bestiary = CanvasController::GetPopup<UI_Beastiary>();
+  ASSERT_EQ(bestiary->TotalEntryCount() % 3, 1);
+
+  const Ref<ScrollView> scroll = bestiary->Owner()->GetInChildren<ScrollView>();
+  scroll->Turn(-1e6f);
+  RunFrames(2);
+  std::vector<float> bottoms;
+  for (const auto& cell : bestiary->Owner()->GetAllInChildren<BeastiaryElement>()) {
+    bottoms.push_back(cell->Get<UiRect>()->ScreenRect().y);
+  }
+  std::ranges::sort(bottoms);
+  EXPECT_LE(bottoms.size(), 12u);
+  EXPECT_LT(bottoms.at(0), bottoms.at(1)) << "the last cell is alone in its row";
+  EXPECT_GE(bottoms.at(0), scroll->Viewport()->ScreenRect().y);
+}
+
+TEST_F(Menu, ABrewSeenInTheBestiaryIsNotNewInAnotherOrder) {
+  PlayerData::ShowAsNewInBeastiary({"Body", "Colour", "Horns", "Tail"});
+  EXPECT_FALSE(PlayerData::ShouldShowAsNewInBeastiary({"Body", "Colour", "Tail", "Horns"}));
+}
+
+}  // namespace
