@@ -3,5 +3,6 @@
 std::vector<NamedJourney> AllJourneys() {
   std::vector<NamedJourney> all;
   all.push_back({"screens", PlayScreens});
+  all.push_back({"first-brew", PlayFirstBrew});
   return all;
 }

@@ -13,3 +13,4 @@ struct NamedJourney {
 std::vector<NamedJourney> AllJourneys();
 
 void PlayScreens(Journey& journey);
+void PlayFirstBrew(Journey& journey);
