@@ -135,7 +135,9 @@ TEST_F(LevelTest, AMergeTakesABodyAColourAndFeaturesAndRemovesItsSources) {
   const auto merged = PlayerData::GetSavedBrewlet(level->savedBrewletId);
   EXPECT_EQ(merged->tier, 1);
   EXPECT_THAT(merged->ingredients, ElementsAre("Dewberry", "MintLeaf", "Acorn"));
-  const auto of = [](Type type) { return testing::Field(&IngredientPrizeContribution::contributionType, type); };
+  const auto of = [](Type type) {
+    return testing::Field(&IngredientPrizeContribution::contributionType, type);
+  };
   EXPECT_THAT(merged->contributions, ElementsAre(of(Type::Color), of(Type::Feature), of(Type::Body)));
   EXPECT_TRUE(PlayerData::HasMergedBrewlet());
   EXPECT_EQ(PlayerData::SelectedLevelIdx(), 0);

@@ -91,7 +91,8 @@ void PickUp(Player& player, Ref<IngredientBase> ingredient) {
   }
   player.Press(BringIntoView(player, ingredient->Owner()));
   player.MoveTo(player.Pointer() + Vec2(0, kGesture * ScreenHeight()), 0.15);
-  player.WaitUntil(ingredient->Name() + " to be picked up", [] { return !IsShelfOpen(); }, 1);
+  player.WaitUntil(
+      ingredient->Name() + " to be picked up", [] { return !IsShelfOpen(); }, 1);
 }
 
 void ChooseWand(Player& player, const std::string& name) {

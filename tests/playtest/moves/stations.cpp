@@ -12,7 +12,8 @@ void DropIn(Player& player, Ref<IngredientBase> ingredient, const std::string& s
   CarryTo(player, ingredient->Owner(), Vec3(0));
   ShotOfStep(player, shot, "carried");
   player.Release();
-  player.WaitUntil("the splash", [ingredient] { return ingredient->Get<WaterBouancy>()->IsInWater(); }, 2);
+  player.WaitUntil(
+      "the splash", [ingredient] { return ingredient->Get<WaterBouancy>()->IsInWater(); }, 2);
   player.Wait(0.25);
   ShotOfStep(player, shot, "splash");
 }
