@@ -1,3 +1,5 @@
+#include <span>
+
 #include "app/game_types.h"
 #include "engine/ui/label.h"
 #include "publisher/glue/yuans_ht_panel.h"
