@@ -41,7 +41,7 @@ vec3 Vivid(vec3 color) {
   float low = min(min(color.r, color.g), color.b);
   float spread = (high - low) / high;
   vec3 depth = (high - color) / max(high - low, 0.04);
-  return mix(min(high, 1.0), 0.97, 0.65) * (1.0 - depth * mix(spread, 0.7, 0.5 * smoothstep(0.02, 0.15, spread)));
+  return mix(min(high, 1.0), 0.97, 0.65) * (1.0 - depth * mix(spread, 0.72, 0.65 * smoothstep(0.02, 0.15, spread)));
 }
 
 // One bubble in each cell of a grid: it swells, and bursts into a ring.

@@ -76,6 +76,11 @@ void MagicManual::Init() {
   isStarted = true;
   liquid->Owner()->SetActive(true);
   howtoText->Owner()->SetActive(true);
+  Get<Animator>()->Play("Arrive");
+}
+
+void MagicManual::Dismiss() {
+  Get<Animator>()->Play("Leave");
 }
 
 void MagicManual::TurnPage() {
