@@ -22,6 +22,8 @@ void main() {
   vPoint = aPosition.xz / kRimRadius;
 }
 #else
+#include "include/vivid.glsl"
+
 const float kEdge = 0.012;
 
 vec2 Turn(vec2 point, float angle) {
@@ -33,15 +35,6 @@ vec2 Turn(vec2 point, float angle) {
 vec3 CellRandom(vec2 cell) {
   vec3 random = fract((cell.x + 9.0) * vec3(0.318, 0.819, 0.7549) + (cell.y + 9.0) * vec3(0.671, 0.437, 0.5698));
   return fract(random * random.yzx * 23.0);
-}
-
-// Many paints mix to mud, and some to more than white: this keeps the hue and makes it bright.
-vec3 Vivid(vec3 color) {
-  float high = max(max(color.r, color.g), max(color.b, 0.01));
-  float low = min(min(color.r, color.g), color.b);
-  float spread = (high - low) / high;
-  vec3 depth = (high - color) / max(high - low, 0.04);
-  return mix(min(high, 1.0), 0.97, 0.65) * (1.0 - depth * mix(spread, 0.72, 0.65 * smoothstep(0.02, 0.15, spread)));
 }
 
 // One bubble in each cell of a grid: it swells, and bursts into a ring.

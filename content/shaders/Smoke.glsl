@@ -6,6 +6,7 @@
 #include "include/outline.glsl"
 #else
 #include "include/lighting.glsl"
+#include "include/vivid.glsl"
 
 uniform vec4 _ColorShadow;
 
@@ -19,8 +20,8 @@ void main() {
 #else
 void main() {
   float towardLight = dot(normalize(vNormal), uToLight);
-  vec3 shade = mix(min(_ColorShadow.rgb, 1.0), kShade, 0.25);
-  vec3 lit = mix(min(_Color.rgb, 1.0), vec3(1.0), 0.2 + 0.35 * smoothstep(0.72, 0.8, towardLight));
+  vec3 shade = Vivid(_ColorShadow.rgb) * mix(kShade, vec3(1.0), 0.45) + 0.08;
+  vec3 lit = mix(Vivid(_Color.rgb), vec3(1.0), 0.2 + 0.35 * smoothstep(0.72, 0.8, towardLight));
   oColor = vec4(mix(shade, lit, smoothstep(0.15, 0.3, towardLight)), 1.0);
 }
 #endif

@@ -1,0 +1,4 @@
+// What rises from the brew: as bright as the brew itself, however dark the room.
+#define STUDIO_LIGHT
+#define HIGHLIGHT
+#include "include/toon.glsl"
