@@ -1,4 +1,5 @@
 // Toon shading with a hard highlight.
 #define CHANNELS
+#define REDUCIBLE
 #define HIGHLIGHT
 #include "include/toon.glsl"

@@ -1,5 +1,6 @@
 // A model's own colours, untouched by light.
 #define CHANNELS
+#define REDUCIBLE
 #include "include/common.glsl"
 #include "include/surface.glsl"
 

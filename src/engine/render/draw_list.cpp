@@ -6,10 +6,28 @@
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/shader.h"
 
 namespace {
 
 constexpr int kGroupQueue = 3000;
+
+// These are shares of the picture's height, so that a larger window costs no more triangles.
+
+/// Holds under an outline, which rounds the corners off; half of it holds without.
+constexpr float kUnseenError = 1.0f / 1100;
+/// The shading of anything larger would show that it had lost vertices, even with its shape kept.
+constexpr float kLargestSimplified = 0.25f;
+
+/// Null where it takes the mesh itself.
+const Mesh* SimplifiedFor(const View& view, const Mesh& mesh, int subMesh, bool outlined, const Mat4& model,
+                          const Vec3& centre) {
+  const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
+  const float span = view.SpanAt(centre) / scale;
+  const Vec3 size = mesh.LocalBounds().Size();
+  const bool isSmall = std::max({size.x, size.y, size.z}) < kLargestSimplified * span;
+  return isSmall ? mesh.Simplified(subMesh, (outlined ? kUnseenError : kUnseenError / 2) * span) : nullptr;
+}
 
 }  // namespace
 
@@ -58,20 +76,25 @@ void DrawList::AddBatch(std::span<const BatchVertex> vertices, std::span<const u
 }
 
 void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Material& material, const Mat4& model,
-                       const Color& tint, const Vec3& centre) {
-  const Mesh::IndexRange range = mesh.SubMesh(subMesh);
+                       const Color& tint, const Vec3& centre, MeshDetail detail) {
+  const bool reducible =
+      detail == MeshDetail::AsNeeded && material.GetShader() && material.GetShader()->IsReducible();
+  const Mesh* simplified =
+      reducible ? SimplifiedFor(view, mesh, subMesh, material.outline, model, centre) : nullptr;
+  const Mesh::IndexRange range = simplified != nullptr ? simplified->SubMesh(0) : mesh.SubMesh(subMesh);
   if (range.count == 0) {
     return;
   }
   entries.push_back({KeyFor(material.renderQueue, centre),
                      {.material = &material,
-                      .mesh = &mesh,
+                      .mesh = simplified != nullptr ? simplified : &mesh,
                       .firstIndex = range.first,
                       .indexCount = range.count,
                       .model = model,
                       .tint = tint,
                       .clip = CurrentClip(),
-                      .clearsDepth = groupKey && !groupHasMesh}});
+                      .clearsDepth = groupKey && !groupHasMesh,
+                      .reducible = reducible}});
   groupHasMesh = true;
 }
 

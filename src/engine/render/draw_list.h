@@ -29,6 +29,9 @@ struct DrawCall {
   const Mesh* mesh = nullptr;
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
+  /// Set where the triangles are in order of facing: this many indexes face the eye, and are all that the
+  /// surface needs. The outline needs only the rest.
+  std::optional<uint32_t> facingCount;
   /// Takes the place of the material's "_MainTex".
   const Texture* texture = nullptr;
   Mat4 model{1};
@@ -37,7 +40,12 @@ struct DrawCall {
   std::optional<Rect> clip;
   /// Set on the first model of a group, which must not be hidden by the scene behind the group.
   bool clearsDepth = false;
+  /// Whether it may be merged with others that look alike.
+  bool reducible = false;
 };
+
+/// `Exact` is for a mesh that is drawn again with another material, which must meet the very same surface.
+enum class MeshDetail { AsNeeded, Exact };
 
 /// Collects what one view draws, and puts it in order. Geometry is copied; meshes, materials and textures
 /// must live until the picture is drawn.
@@ -52,7 +60,7 @@ class DrawList {
                 const Material& material, const Texture* texture = nullptr);
   /// A part of a mesh, or all of it for a `subMesh` that it lacks. `centre` sorts it by distance.
   void AddMesh(const Mesh& mesh, int subMesh, const Material& material, const Mat4& model, const Color& tint,
-               const Vec3& centre);
+               const Vec3& centre, MeshDetail detail = MeshDetail::AsNeeded);
   /// For a group: draws a model or an effect below it at this point of its order, under the current clip.
   void AddNested(Drawable& drawable);
 

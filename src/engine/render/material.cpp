@@ -92,6 +92,11 @@ std::shared_ptr<Material> Material::Copy() const {
   return std::make_shared<Material>(*this);
 }
 
+bool Material::Equals(const Material& other) const {
+  return shader == other.shader && renderQueue == other.renderQueue && state == other.state &&
+         outline == other.outline && properties == other.properties;
+}
+
 void Material::SetShader(std::shared_ptr<Shader> value) {
   shader = std::move(value);
 }

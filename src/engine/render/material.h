@@ -27,6 +27,8 @@ class Material : public Resource {
   /// A material written out in place, usually as a "base" and what differs from it.
   static std::shared_ptr<Material> FromJson(const Json& json, FieldReader& reader);
   std::shared_ptr<Material> Copy() const;
+  /// Whether the two draw alike.
+  bool Equals(const Material& other) const;
 
   const std::shared_ptr<Shader>& GetShader() const { return shader; }
   /// The properties keep their values.
@@ -57,6 +59,8 @@ class Material : public Resource {
   struct Value {
     Vec4 numbers{0};
     std::shared_ptr<Texture> texture;
+
+    bool operator==(const Value&) const = default;
   };
 
   const Value& Get(std::string_view name) const;

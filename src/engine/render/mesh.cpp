@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include "engine/render/detail_levels.h"
 #include "engine/render/model.h"
 
 namespace {
@@ -66,6 +67,15 @@ void Mesh::Changed() {
   trianglesAreValid =
       std::ranges::all_of(data.triangles, [this](uint32_t index) { return index < data.vertices.size(); });
   isUploaded = false;
+  detailLevels.reset();
+}
+
+void Mesh::AllowSimplifying() {
+  detailLevels = std::make_shared<DetailLevels>();
+}
+
+const Mesh* Mesh::Simplified(int subMesh, float error) const {
+  return detailLevels && std::isnormal(error) ? &detailLevels->Within(*this, subMesh, error) : nullptr;
 }
 
 void Mesh::ComputeNormals() {

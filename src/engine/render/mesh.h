@@ -10,6 +10,8 @@
 #include "engine/render/gpu/vertex_array.h"
 #include "engine/render/mesh_data.h"
 
+class DetailLevels;
+
 /// Triangles, or bare points. They stay in main memory, and reach the GPU when the mesh is next drawn.
 class Mesh : public Resource {
  public:
@@ -60,6 +62,11 @@ class Mesh : public Resource {
   /// Changes whenever the data does, so that what is derived from it can be kept.
   uint32_t Revision() const { return revision; }
 
+  /// Lets it be drawn with fewer triangles from afar, until its data next changes.
+  void AllowSimplifying();
+  /// A sub-mesh alone, straying by at most `error` of the mesh's units. Null unless that is allowed.
+  const Mesh* Simplified(int subMesh, float error) const;
+
   /// For the painter.
   const VertexArray& Uploaded() const;
 
@@ -70,6 +77,7 @@ class Mesh : public Resource {
   MeshData data;
   uint32_t revision = 0;
   bool trianglesAreValid = true;
+  std::shared_ptr<DetailLevels> detailLevels;
   mutable std::optional<Bounds> bounds;
   mutable VertexArray uploaded;
   mutable bool isUploaded = false;

@@ -21,9 +21,10 @@ void MeshRenderer::Draw(DrawList& list) {
     return;
   }
   const int materialCount = static_cast<int>(used.size());
+  const MeshDetail detail = materialCount > mesh->SubMeshCount() ? MeshDetail::Exact : MeshDetail::AsNeeded;
   for (int index = 0; index < std::max(materialCount, mesh->SubMeshCount()); ++index) {
     if (const auto& chosen = used[std::min(index, materialCount - 1)]) {
-      list.AddMesh(*mesh, index, *chosen, Owner()->LocalToWorld(), tint, bounds.center);
+      list.AddMesh(*mesh, index, *chosen, Owner()->LocalToWorld(), tint, bounds.center, detail);
     }
   }
 }

@@ -49,6 +49,7 @@ Model::Part& Model::AddPart(GltfNode& node, const std::string& key, const std::s
   part.rotation = node.rotation;
   part.scale = node.scale;
   part.mesh.SetData(std::move(node.mesh));
+  part.mesh.AllowSimplifying();
   part.materials = std::move(node.materials);
 
   std::map<std::string, int> timesSeen;
@@ -83,6 +84,7 @@ Mesh& Model::WholeMesh() {
     MeshData whole;
     AppendTree(whole, parts.front(), Mat4(1));
     wholeMesh = std::make_unique<Mesh>(std::move(whole));
+    wholeMesh->AllowSimplifying();
   }
   return *wholeMesh;
 }

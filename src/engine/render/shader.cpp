@@ -33,7 +33,9 @@ std::string Expand(const std::string& path, std::set<std::string>& included) {
 
 }  // namespace
 
-Shader::Shader(std::string name, std::string source) : name(std::move(name)), source(std::move(source)) {}
+Shader::Shader(std::string name, std::string source) : name(std::move(name)), source(std::move(source)) {
+  reducible = this->source.find("#define REDUCIBLE") != std::string::npos;
+}
 
 Shader::~Shader() = default;
 

@@ -27,11 +27,16 @@ class Shader : public Resource {
 
   const std::string& Name() const { return name; }
 
+  /// Whether it has the line `#define REDUCIBLE`: its promise that it neither animates vertices nor reads
+  /// the model's own space, so that meshes drawn with it may be simplified and merged.
+  bool IsReducible() const { return reducible; }
+
   /// For the painter.
   const Program& Compiled(Variant variant) const;
 
  private:
   std::string name;
   std::string source;
+  bool reducible = false;
   mutable std::array<std::unique_ptr<Program>, 4> programs;
 };

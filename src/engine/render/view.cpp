@@ -19,6 +19,10 @@ Vec3 View::WorldToPixel(const Vec3& point) const {
   return {(across + 1.0f) * 0.5f * size, Dot(point - position, forward)};
 }
 
+float View::SpanAt(const Vec3& point) const {
+  return orthographic ? span : span * Dot(point - position, forward);
+}
+
 bool View::MaySee(const Bounds& box) const {
   // A little beyond the picture's sides, for outlines.
   const Vec3 reach(1.02f, 1.02f, 1);

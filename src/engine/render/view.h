@@ -11,6 +11,8 @@ struct View {
 
   /// x and y in pixels from the bottom left; z is the distance in front of the eye.
   Vec3 WorldToPixel(const Vec3& point) const;
+  /// The height of the picture in world units, at the distance of the point.
+  float SpanAt(const Vec3& point) const;
   /// False only if nothing of the box can be in the picture.
   bool MaySee(const Bounds& box) const;
 

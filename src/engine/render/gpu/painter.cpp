@@ -8,6 +8,7 @@
 #include "engine/core/clock.h"
 #include "engine/render/gpu/program.h"
 #include "engine/render/material.h"
+#include "engine/render/merged_draws.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
@@ -55,6 +56,14 @@ void SetStencil(StencilMode mode, int value) {
   glStencilOp(GL_KEEP, GL_KEEP, mode == StencilMode::Write ? GL_REPLACE : GL_KEEP);
 }
 
+Mesh::IndexRange RangeOf(const DrawCall& call, bool outline) {
+  if (!outline) {
+    return {call.firstIndex, call.facingCount.value_or(call.indexCount)};
+  }
+  const uint32_t skipped = call.facingCount.value_or(0);
+  return {call.firstIndex + skipped, call.indexCount - skipped};
+}
+
 const Texture& WhiteTexture() {
   static const Texture white(Bitmap(1, 1, {255, 255, 255, 255}));
   return white;
@@ -71,8 +80,9 @@ void Painter::Clear(const std::optional<Color>& color) {
 
 FrameStatistics Painter::Paint(const DrawList& list, const Lighting& lighting) {
   Painter painter(list, lighting);
-  for (const DrawCall* call : list.Sorted()) {
-    painter.Draw(*call);
+  const MergedDraws draws(list);
+  for (const DrawCall& call : draws.Calls()) {
+    painter.Draw(call);
   }
   return painter.statistics;
 }
@@ -123,8 +133,9 @@ void Painter::DrawPass(const DrawCall& call, bool outline) {
   SetTransform(program, call);
   SetProperties(program, call);
   SetState(state, static_cast<int>(material.GetFloat("_Stencil")));
-  (call.mesh != nullptr ? call.mesh->Uploaded() : batches).Draw(call.firstIndex, call.indexCount);
-  statistics += {.triangles = static_cast<int>(call.indexCount / 3), .draws = 1};
+  const Mesh::IndexRange range = RangeOf(call, outline);
+  (call.mesh != nullptr ? call.mesh->Uploaded() : batches).Draw(range.first, range.count);
+  statistics += {.triangles = static_cast<int>(range.count / 3), .draws = 1};
 }
 
 void Painter::Use(const Program& program) {

@@ -1,0 +1,96 @@
+#include "engine/render/merged_draws.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/render/material.h"
+
+namespace {
+
+/// Anything larger is better left where it is, on the GPU.
+constexpr uint32_t kMostTriangles = 2500;
+
+/// Whether the depth test alone decides what shows of it, so that it may be drawn earlier or later.
+bool IsSolid(const DrawCall& call) {
+  return call.mesh != nullptr && call.material->state == RenderState{.cull = call.material->state.cull};
+}
+
+bool MayChangePlaces(const DrawCall& earlier, const DrawCall& later) {
+  return IsSolid(earlier) && IsSolid(later) && !later.clearsDepth && earlier.clip == later.clip &&
+         earlier.material->renderQueue == later.material->renderQueue;
+}
+
+bool MayJoin(const DrawCall& call) {
+  return call.reducible && call.indexCount <= 3 * kMostTriangles &&
+         call.indexCount == call.mesh->Triangles().size() && glm::determinant(call.model) != 0;
+}
+
+bool LookAlike(const DrawCall& a, const DrawCall& b) {
+  return a.tint == b.tint && (a.material == b.material || a.material->Equals(*b.material));
+}
+
+/// Returns how many indexes face the eye, which is a point (w = 1) or a direction (w = 0).
+uint32_t PutFacingFirst(MeshData& data, const Vec4& eye) {
+  std::vector<uint32_t> facing;
+  std::vector<uint32_t> averted;
+  facing.reserve(data.triangles.size());
+  for (auto corners = data.triangles.begin(); corners != data.triangles.end(); corners += 3) {
+    const Vec3 first = data.vertices[corners[0]];
+    const Vec3 normal = glm::cross(data.vertices[corners[1]] - first, data.vertices[corners[2]] - first);
+    std::vector<uint32_t>& side = glm::dot(normal, Vec3(eye) - first * eye.w) >= 0 ? facing : averted;
+    side.insert(side.end(), corners, corners + 3);
+  }
+  const auto count = static_cast<uint32_t>(facing.size());
+  facing.insert(facing.end(), averted.begin(), averted.end());
+  data.triangles = std::move(facing);
+  return count;
+}
+
+}  // namespace
+
+MergedDraws::MergedDraws(const DrawList& list) {
+  std::vector<Group> groups;
+  // The groups that a further draw may still be moved forward into.
+  std::vector<size_t> open;
+  const DrawCall* previous = nullptr;
+  for (const DrawCall* call : list.Sorted()) {
+    if (previous != nullptr && !MayChangePlaces(*previous, *call)) {
+      open.clear();
+    }
+    previous = call;
+    if (!MayJoin(*call)) {
+      groups.push_back({call});
+      continue;
+    }
+    const auto alike =
+        std::ranges::find_if(open, [&](size_t index) { return LookAlike(*groups[index].front(), *call); });
+    if (alike != open.end()) {
+      groups[*alike].push_back(call);
+    } else {
+      open.push_back(groups.size());
+      groups.push_back({call});
+    }
+  }
+  for (const Group& group : groups) {
+    calls.push_back(MayJoin(*group.front()) ? Join(group, list.GetView()) : *group.front());
+  }
+}
+
+DrawCall MergedDraws::Join(const Group& group, const View& view) {
+  DrawCall joined = *group.front();
+  // The scale stays in the matrix, because the width of the outline follows it.
+  const float scale = std::cbrt(std::abs(glm::determinant(joined.model)));
+  joined.model = glm::scale(Mat4(1), Vec3(scale));
+  const Mat4 fromWorld = glm::scale(Mat4(1), Vec3(1 / scale));
+
+  MeshData data;
+  for (const DrawCall* call : group) {
+    data.Append(call->mesh->Data(), fromWorld * call->model);
+  }
+  joined.indexCount = static_cast<uint32_t>(data.triangles.size());
+  if (joined.material->state.cull == CullMode::Back) {
+    const Vec4 eye = view.orthographic ? Vec4(-view.forward, 0) : Vec4(view.position / scale, 1);
+    joined.facingCount = PutFacingFirst(data, eye);
+  }
+  joined.mesh = &meshes.emplace_back(std::move(data));
+  return joined;
+}

@@ -1,0 +1,70 @@
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/picture_test.h"
+
+namespace {
+
+/// A crowd of the sample creature, a third of them red and a third mirrored.
+class ReductionTest : public PictureTest {
+ protected:
+  static constexpr int kCreatures = 12;
+
+  ReductionTest() {
+    for (int index = 0; index < kCreatures; ++index) {
+      const Ref<SceneObject> creature = Spawn(R"({"model": "SampleCreature"})");
+      creature->SetPosition(Vec3(index % 3 * 3 - 3, index / 3 * 3 - 6, index));
+      creature->SetLocalScale({index % 3 == 1 ? -1 : 1, 1, 1});
+      for (const Ref<MeshRenderer>& part : creature->GetAllInChildren<MeshRenderer>()) {
+        part->OwnMaterial().SetMainColor(index % 3 == 2 ? Color{1, 0.2f, 0.2f} : kWhite);
+        parts.push_back(part);
+      }
+    }
+  }
+
+  static int CountUnlike(Bitmap a, Bitmap b) {
+    int unlike = 0;
+    for (size_t index = 0; index < a.Pixels().size(); ++index) {
+      const Pixel first = a.Pixels()[index];
+      const Pixel second = b.Pixels()[index];
+      unlike += std::max({std::abs(first.r - second.r), std::abs(first.g - second.g),
+                          std::abs(first.b - second.b)}) > 90;
+    }
+    return unlike;
+  }
+
+  std::vector<Ref<MeshRenderer>> parts;
+  Ref<SceneObject> camera = Spawn(R"({"position": [0, 0, -45], "components": {"Camera": {"isMain": true}}})");
+};
+
+TEST_F(ReductionTest, ADistantCrowdLooksTheSameInFarFewerTrianglesAndDraws) {
+  for (const bool orthographic : {false, true}) {
+    camera->Get<Camera>()->orthographic = orthographic;
+    camera->Get<Camera>()->orthographicSize = 13;
+    const Bitmap reduced = Renderer::Capture();
+    const FrameStatistics cost = Renderer::Statistics();
+
+    // A further material, even an empty one, asks for the exact mesh.
+    for (const Ref<MeshRenderer>& part : parts) {
+      part->AppendMaterial(nullptr);
+    }
+    const Bitmap exact = Renderer::Capture();
+    for (const Ref<MeshRenderer>& part : parts) {
+      part->RemoveLastMaterial();
+    }
+
+    EXPECT_LT(cost.triangles, Renderer::Statistics().triangles / 8);
+    EXPECT_EQ(cost.draws, 10) << "skin and horns with their outlines, and eyes, in each of two colours";
+    EXPECT_LT(CountUnlike(reduced, exact), 100 * kCreatures);
+  }
+}
+
+TEST_F(ReductionTest, AMeshThatHasBeenChangedIsNoLongerDrawnFromItsOldLevels) {
+  const std::shared_ptr<Mesh> mesh = Mesh::Load("SampleCreature#Body");
+  ASSERT_NE(mesh->Simplified(0, 0.05f), nullptr);
+  mesh->SetVertices(mesh->Vertices());
+  EXPECT_EQ(mesh->Simplified(0, 0.05f), nullptr);
+}
+
+}  // namespace
