@@ -4,8 +4,6 @@
 #include "shell/game/game_manager.h"
 #include "shell/game/game_settings.h"
 #include "shell/screens/beastiary_element.h"
-#include "shell/screens/brewlet_bar.h"
-#include "shell/screens/brewlet_element.h"
 #include "shell/screens/continuous_scroll.h"
 #include "shell/screens/ingredients_overview_element.h"
 #include "shell/screens/main_progress_dot_element.h"
@@ -14,8 +12,6 @@
 #include "shell/screens/purchasable_ingredient_element.h"
 #include "shell/screens/ui_add_more_ingredients.h"
 #include "shell/screens/ui_beastiary.h"
-#include "shell/screens/ui_cauldron_reward.h"
-#include "shell/screens/ui_chest_reward.h"
 #include "shell/screens/ui_game_over.h"
 #include "shell/screens/ui_ingame.h"
 #include "shell/screens/ui_ingredient_purchase.h"
@@ -32,8 +28,6 @@
 
 void RegisterShellTypes() {
   TypeRegistry::Add<BeastiaryElement>();
-  TypeRegistry::Add<BrewletBar>();
-  TypeRegistry::Add<BrewletElement>();
   TypeRegistry::Add<ContinuousScroll>();
   TypeRegistry::Add<GameController>();
   TypeRegistry::Add<GameCtrl>();
@@ -48,8 +42,6 @@ void RegisterShellTypes() {
   TypeRegistry::Add<StartUI>();
   TypeRegistry::Add<UI_AddMoreIngredients>();
   TypeRegistry::Add<UI_Beastiary>();
-  TypeRegistry::Add<UI_CauldronReward>();
-  TypeRegistry::Add<UI_ChestReward>();
   TypeRegistry::Add<UI_GameOver>();
   TypeRegistry::Add<UI_Ingame>();
   TypeRegistry::Add<UI_IngredientPurchase>();
