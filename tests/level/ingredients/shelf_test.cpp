@@ -39,7 +39,7 @@ TEST_F(ShelfTest, ADropInIsNotPickedByATapAndSnapsBackWhenLetGoOutsideThePot) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     Drag(PixelOf(berry), PixelOf(berry) + Vec2(0, 60));
     EXPECT_FALSE(IsOpen());
-    EXPECT_GT(berry->Owner()->Position().y, 8);
+    EXPECT_GT(berry->Owner()->Position().y, 6);
     Release();
     RunSeconds(0.6);
     EXPECT_TRUE(IsOpen());

@@ -4,5 +4,6 @@ std::vector<NamedJourney> AllJourneys() {
   std::vector<NamedJourney> all;
   all.push_back({"screens", PlayScreens});
   all.push_back({"first-brew", PlayFirstBrew});
+  all.push_back({"shopping", PlayShopping});
   return all;
 }

@@ -14,3 +14,4 @@ std::vector<NamedJourney> AllJourneys();
 
 void PlayScreens(Journey& journey);
 void PlayFirstBrew(Journey& journey);
+void PlayShopping(Journey& journey);
