@@ -1,17 +1,20 @@
 #include "engine/java/java_host.h"
 
+#include <utility>
+
 namespace {
 
-std::unique_ptr<JavaHost> current;
+/// Never destroyed: by then the virtual machine that a host talks to may have been torn down.
+JavaHost* current = nullptr;
 
 }  // namespace
 
 JavaHost* JavaHost::Current() {
-  return current.get();
+  return current;
 }
 
 void JavaHost::Install(std::unique_ptr<JavaHost> host) {
-  current = std::move(host);
+  delete std::exchange(current, host.release());
 }
 
 JavaResult JavaHost::CallOnService(const std::string& service, const JavaCall& call) {

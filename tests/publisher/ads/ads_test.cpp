@@ -1,0 +1,155 @@
+#include "engine/audio/audio_output.h"
+#include "engine/scene/life_cycle.h"
+#include "publisher/ads/ad_manager.h"
+#include "publisher/glue/ad_manager.h"
+#include "publisher/glue/call_activity.h"
+#include "publisher/glue/yuans_ht_panel.h"
+#include "publisher/sdk_test.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Zn::ADManager;
+using ZNTOOL::ADNAME;
+using ZNTOOL::YuansHTPanel;
+
+namespace {
+
+class AdsTest : public SdkTest {
+ protected:
+  void Watch(ADNAME name) {
+    ads.OpenAd(name, [this](bool result) { results.push_back(result); });
+  }
+
+  ZNTOOL::AdManager& ads = *ZNTOOL::AdManager::Instance();
+  std::vector<bool> results;
+};
+
+TEST_F(AdsTest, OnlyResultZeroRewardsAndEachVideoIsAnsweredOnce) {
+  java.results["isAdReady"] = true;
+  for (const int result : {0, 1, 7}) {
+    Watch(ADNAME::fast_mfzs);
+    EndVideo("gift_mfzs", 0);
+    EXPECT_TRUE(AudioOutput::IsPaused());
+    EndVideo("fast_mfzs", result);
+    EndVideo("fast_mfzs", 0);
+    EXPECT_FALSE(AudioOutput::IsPaused());
+  }
+  EXPECT_THAT(results, ElementsAre(true, false, false));
+  EXPECT_THAT(java.CallsOf("closeAd"), testing::AllOf(SizeIs(3), testing::Each(R"(closeAd("load_msg"))")));
+}
+
+TEST_F(AdsTest, AVideoOpenedFromInsideTheCallbackIsAnsweredToo) {
+  java.results["isAdReady"] = true;
+  ads.OpenAd(ADNAME::pass_mfzs, [this](bool) { Watch(ADNAME::pass_mfzs); });
+  EndVideo("pass_mfzs", 0);
+  EXPECT_TRUE(AudioOutput::IsPaused());
+  EndVideo("pass_mfzs", 0);
+  EXPECT_THAT(results, ElementsAre(true));
+  EXPECT_FALSE(AudioOutput::IsPaused());
+}
+
+TEST_F(AdsTest, ReadinessIsCachedOnceTrueButTheSdkHasTheLastWord) {
+  EXPECT_FALSE(ads.IsAdReady(ADNAME::item_mfzs));
+  java.results["isAdReady"] = true;
+  EXPECT_TRUE(ads.IsAdReady(ADNAME::item_mfzs));
+  java.results["isAdReady"] = false;
+  EXPECT_TRUE(ads.IsAdReady(ADNAME::item_mfzs));
+  EXPECT_THAT(java.CallsOf("TJCustomEvent"), testing::AllOf(SizeIs(2), testing::Each(R"(TJCustomEvent("ad_video_ready", {ad_pos=item_mfzs}))")));
+
+  Watch(ADNAME::item_mfzs);
+  ads.OpenAd(ADNAME::level_win);
+  ads.OpenAd(ADNAME::banner);
+  EXPECT_THAT(results, ElementsAre(false));
+  EXPECT_THAT(java.CallsOf("openAd"), ElementsAre(R"(openAd("banner"))"));
+  EXPECT_FALSE(AudioOutput::IsPaused());
+}
+
+TEST_F(AdsTest, SimulatedAdsNeedTheDebugMenuOrAReviewBuild) {
+  ZNTOOL::CallActivity::SetAdVideo(true);
+  Watch(ADNAME::box_mfzs);
+  java.results["ISDEBGMENU"] = true;
+  Watch(ADNAME::box_mfzs);
+  java.results = {{"IsPingCe", true}};
+  Watch(ADNAME::box_mfzs);
+  ads.OpenAd(ADNAME::banner);
+  EXPECT_THAT(results, ElementsAre(false, true, true));
+  EXPECT_THAT(java.CallsOf("openAd"), IsEmpty());
+}
+
+TEST_F(AdsTest, TheNativeAdOpensOnceAtItsAnchorInPixelsFromTheTopLeft) {
+  Open("UI/JQHTYSPanel");
+  RunFrames();
+  for (const bool state : {true, true, false, false}) {
+    YuansHTPanel::Instance()->SetYuans(state);
+  }
+  EXPECT_THAT(java.CallsOf("openYsAd"), ElementsAre(R"(openYsAd("load_msg", 480, 160, 30, 800, 1))"));
+  EXPECT_THAT(java.CallsOf("closeAd"), SizeIs(1));
+}
+
+TEST_F(AdsTest, TheFloatingAdWaitsToBeReadyAndForEveryHideRequestToEnd) {
+  Open("UI/JQHTYSPanel");
+  YuansHTPanel& panel = *YuansHTPanel::Instance();
+  panel.SetHTState(true);
+  panel.SetHTState(true);
+  EXPECT_TRUE(WasLogged("Don't open same positionName repeated!"));
+
+  panel.SetHTState(false);
+  panel.SetHTState(false);
+  panel.SetHTState(true);
+  java.results["isAdReady"] = true;
+  RunSeconds(2);
+  EXPECT_THAT(java.CallsOf("openYsAd"), IsEmpty());
+
+  java.results["isAdReady"] = false;
+  panel.SetHTState(true);
+  java.results["isAdReady"] = true;
+  RunSeconds(3);
+  EXPECT_THAT(java.CallsOf("openYsAd"), SizeIs(1));
+  panel.SetHTState(true);
+  EXPECT_THAT(java.CallsOf("openYsAd"), SizeIs(2));
+}
+
+TEST_F(AdsTest, AdComponentsOutliveTheManagerWithoutFaults) {
+  Open("UI/JQHTYSPanel");
+  Spawn(R"({"components": {"UiRect": {}, "MonoYuans": {}, "OpenIsHT": {}}})");
+  RunSeconds(2);
+  Destroy(ADManager::Instance()->Owner());
+  RunFrames();
+  java.calls.clear();
+  LifeCycle::Quit();
+  EXPECT_FALSE(ADManager::Instance());
+  EXPECT_THAT(java.CallsOf("closeAd"), IsEmpty());
+}
+
+TEST_F(AdsTest, VideoIconsStayUntilTheSwitchSaysOtherwise) {
+  const Ref<SceneObject> icon = Spawn(R"({"components": {"IsAdVideoImage": {}}})");
+  Spawn(R"({"components": {"IsAdVidieoManager": {}}})");
+  RunSeconds(3);
+  EXPECT_TRUE(icon->IsActive());
+  java.results["getCustomSwitch"] = "2";
+  RunSeconds(6);
+  EXPECT_FALSE(icon->IsActive());
+  EXPECT_THAT(java.CallsOf("getCustomSwitch"), SizeIs(3));
+}
+
+TEST_F(AdsTest, AVideoButtonAppearsLateAndRunsItsHandlerOnlyForAWatchedVideo) {
+  const Ref<SceneObject> canvas = Spawn(R"({"base": "UI/Kit/ScreenCanvas", "children": {
+    "Reward": {"components": {"ExitPanel": {}}},
+    "Video": {"base": "UI/Kit/Button", "components": {
+      "IsReadyVideo": {"adName": "gift_mfzs", "handler": [{"target": "Reward", "message": "CancleClick"}]}}}}})");
+  const Ref<SceneObject> button = canvas->FindChild("Video");
+  RunSeconds(1);
+  EXPECT_EQ(button->LocalScale(), Vec3(0));
+  java.results["isAdReady"] = true;
+  RunSeconds(1.5);
+
+  for (const int result : {1, 0}) {
+    EXPECT_TRUE(canvas->FindChild("Reward")->IsActive());
+    Tap(button);
+    EndVideo("gift_mfzs", result);
+  }
+  EXPECT_FALSE(canvas->FindChild("Reward")->IsActive());
+}
+
+}  // namespace

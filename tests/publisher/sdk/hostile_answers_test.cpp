@@ -1,0 +1,123 @@
+#include "engine/core/text.h"
+#include "publisher/ads/ad_manager.h"
+#include "publisher/core/core_manager.h"
+#include "publisher/core/services/cash_manager.h"
+#include "publisher/core/services/hb_group_manager.h"
+#include "publisher/core/services/invite_manager.h"
+#include "publisher/core/services/net_cash_manager.h"
+#include "publisher/core/services/pvp_manager.h"
+#include "publisher/core/services/social_manager.h"
+#include "publisher/pay/pay_manager.h"
+#include "publisher/sdk_test.h"
+
+using namespace Zn;
+
+namespace {
+
+const std::pair<const char*, const char*> kHandlers[] = {
+    {"CoreManager", "GetGameConfig CDKey GetIntegralData IntegralOutOrderId GetQuestionData GetSurveyData ReportUserData Privacy ApkUpdate AuthCertify RequestPermissions Questionnaire AccountLevel Data GetSceneName"},
+    {"ADManager", "Video Msg CoolSplash"},
+    {"PayManager", "PayCheck OrderCheck"},
+    {"SocialManager", "Login GetUserInfo WxConsumer"},
+    {"CashManager", "GetCashInfo"},
+    {"NetCashManager", "GetNetCashInfo"},
+    {"InviteManager", "GetInviteInfo"},
+    {"PvpManager", "GetPvpInfo"},
+    {"HbGroupManager", "GetHbGroupInfo"},
+};
+
+std::vector<std::string> HostileTexts() {
+  std::vector<std::string> texts = {
+      "", " ", "#", "##", "####", "null", "[]", "{}", "{0}{1}%s%n", std::string("\0#\0#\0", 5),
+      "\xFF\xFE#\xC0\x80#\xED\xA0\x80", "\xFF#true", "99999999999999999999#99999999999999999999#9",
+      R"({"adName":"item_mfzs","adResult":"0","status":"0"})",
+      R"({"adName":"item_mfzs","adResult":4294967296,"status":4294967296})",
+      R"({"adName":"item_mfzs","adResult":0.5,"status":null})",
+      std::string(1 << 20, 'x'), std::string(1 << 20, '#'), std::string(1 << 20, '['),
+      "1#" + std::string(1 << 20, '{'),
+  };
+  // Good answers, cut off at every length before the part that grants something is whole.
+  for (const std::string whole : {R"({"adName":"item_mfzs","adResult":0})", R"({"status":0})", "7#Paysuccess#", "1#consume#", "0#login#", "close#", "login#true#", "a#1#", "true"}) {
+    for (size_t length = 1; length < whole.size(); ++length) {
+      texts.push_back(whole.substr(0, length));
+    }
+  }
+  // By themselves these two are whole answers.
+  std::erase(texts, "0");
+  std::erase(texts, "true");
+  return texts;
+}
+
+class HostileAnswersTest : public SdkTest {
+ protected:
+  /// Leaves a callback waiting behind every handler.
+  void AskForEverything() {
+    const auto flag = [this](bool granted, const auto&...) { grants += granted; };
+    const auto ignore = [](const auto&...) {};
+    const auto adResult = [this](ADResult result, const ADParam*) { grants += result == ADResult::Success; };
+    const auto payResult = [this](PayStatus status, const auto&...) { grants += status == PayStatus::PaySuccess; };
+
+    CoreManager& core = *CoreManager::Instance();
+    core.InitGameConfig(1, flag);
+    core.UseCDKey("key", [this](CDKeyState state, const auto&...) { grants += state == CDKeyState::Success; });
+    core.GetIntegralData([this](const auto& orders) { grants += orders.size(); });
+    core.SetIntegralReportCallback(ignore);
+    core.SetIntegralOutOrderIdCallback(ignore);
+    core.openQuestionH5("w", flag);
+    core.openSurveyH5("w", flag);
+    core.gameSystemQuery("id", flag);
+    core.RequirePrivacyAuthorize(flag);
+    core.SetApkUpdateInfoCallBack([this](const UpdateInfo& info) { grants += info.CanUpdate(); });
+    core.AuthCertify("name", "card", ignore);
+    core.RequestPermission({"camera"}, flag);
+    core.OpenQuestionnaire("url", flag);
+    core.GetAccountLevel(ignore);
+    core.GetServerTime(ignore);
+
+    ADManager::Instance()->OpenAd("item_mfzs", adResult, flag);
+    ADManager::Instance()->ShowMsgAD("item_mfzs", nullptr, {}, adResult, nullptr);
+    ADManager::Instance()->SetCoolSplashCallBack(ignore);
+    ADManager::Instance()->RegisterAdClickedCallFun(ignore);
+    PayManager::Instance()->OrderPay(7, payResult);
+    PayManager::Instance()->SetInventoryCallBack(payResult);
+    PayManager::Instance()->ConsumeOrder("order", [this](int ret, const auto&) { grants += ret == 1; });
+    SocialManager::Instance()->Login(LoginType::TYPE_WX, flag);
+    SocialManager::Instance()->GetUserInfo(LoginType::TYPE_WX, flag);
+    SocialManager::Instance()->OpenWxCustomer("company", "url", ignore);
+    CashManager::Instance()->getCashConfig(flag);
+    NetCashManager::Instance()->NetCashLogin(flag);
+    InviteManager::Instance()->InviteLogin(flag);
+    PvpManager::Instance()->PvpLogin(flag);
+    HbGroupManager::Instance()->getChatList(flag);
+  }
+
+  size_t grants = 0;
+};
+
+TEST_F(HostileAnswersTest, CrashNothingAndGrantNothing) {
+  java.results["isAdReady"] = true;
+  for (const std::string& text : HostileTexts()) {
+    AskForEverything();
+    for (const auto& [object, messages] : kHandlers) {
+      for (const std::string& message : Split(messages, ' ')) {
+        JavaAnswers::Post(object, message + "CallBack", text);
+      }
+    }
+    JavaAnswers::Post("ADManager", "AdStart", text);
+    Answer("ADManager", "AdClicked", text);
+    ASSERT_EQ(grants, 0u) << text.substr(0, 80);
+    ASSERT_FALSE(WasLogged("Nothing takes Java's message"));
+    logLines.clear();
+  }
+
+  // The video's callback has been waiting all along.
+  EndVideo("item_mfzs", 0);
+  EXPECT_GT(grants, 0u);
+}
+
+TEST_F(HostileAnswersTest, AMessageThatNothingTakesIsOnlyLogged) {
+  Answer("Nobody", "VideoCallBack", "");
+  EXPECT_TRUE(WasLogged("Nothing takes Java's message VideoCallBack to Nobody"));
+}
+
+}  // namespace
