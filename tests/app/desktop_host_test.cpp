@@ -32,7 +32,8 @@ class DesktopHostTest : public SdkTest {
   }
 
   void Watch() {
-    ZNTOOL::AdManager::Instance()->OpenAd(ADNAME::dj_mfzs, [this](bool result) { results.push_back(result); });
+    ZNTOOL::AdManager::Instance()->OpenAd(ADNAME::dj_mfzs,
+                                          [this](bool result) { results.push_back(result); });
   }
 
   static Ref<SceneObject> Card() { return Scenes::FindObject("PlaceholderVideo"); }
@@ -42,7 +43,8 @@ class DesktopHostTest : public SdkTest {
 
 TEST_F(DesktopHostTest, ExactlyTheEightRewardedPositionsAreReady) {
   for (const ADNAME name : EnumValues<ADNAME>()) {
-    EXPECT_EQ(ZNTOOL::AdManager::Instance()->IsAdReady(name), EnumName(name).ends_with("_mfzs")) << EnumName(name);
+    EXPECT_EQ(ZNTOOL::AdManager::Instance()->IsAdReady(name), EnumName(name).ends_with("_mfzs"))
+        << EnumName(name);
   }
   EXPECT_TRUE(WasLogged(R"(Analytics: TJCustomEvent("ad_video_ready", {ad_pos=gift_mfzs}))"));
 }
@@ -75,11 +77,12 @@ TEST_F(DesktopHostTest, AVideoClosedByItsButtonOrTheBackKeyRewardsNothing) {
 
 TEST_F(DesktopHostTest, PaymentsAndLoginsFail) {
   const auto note = [this](bool result, const auto&...) { results.push_back(result); };
-  Zn::PayManager::Instance()->OrderPay(7, 600, "mine", [&](Zn::PayStatus status, int payId, const std::string& userData, const std::string&) {
-    EXPECT_EQ(payId, 7);
-    EXPECT_EQ(userData, "mine");
-    note(status == Zn::PayStatus::PaySuccess);
-  });
+  Zn::PayManager::Instance()->OrderPay(
+      7, 600, "mine", [&](Zn::PayStatus status, int payId, const std::string& userData, const std::string&) {
+        EXPECT_EQ(payId, 7);
+        EXPECT_EQ(userData, "mine");
+        note(status == Zn::PayStatus::PaySuccess);
+      });
   Zn::SocialManager::Instance()->Login(Zn::LoginType::TYPE_WX, note);
   Zn::CoreManager::Instance()->gameSystemQuery("id", note);
   Zn::CoreManager::Instance()->RequestPermission({"camera"}, note);
@@ -125,7 +128,8 @@ TEST_F(DesktopHostTest, AMalformedHostJsonIsNamedWithItsFault) {
       {R"({"timeEndpoints": ["file:///x"]})", "file:///x"},
   };
   for (const auto& entry : cases) {
-    EXPECT_THAT([&] { Load(entry.first); }, testing::ThrowsMessage<PlatformError>(testing::AllOf(HasSubstr("host.json"), HasSubstr(entry.second))));
+    EXPECT_THAT([&] { Load(entry.first); }, testing::ThrowsMessage<PlatformError>(testing::AllOf(
+                                                HasSubstr("host.json"), HasSubstr(entry.second))));
   }
 }
 

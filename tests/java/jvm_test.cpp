@@ -46,7 +46,8 @@ TEST_F(JvmTest, ARewardedVideoGoesToJavaAndBackWithTheGameSilent) {
   EXPECT_EQ(Zn::CoreManager::Instance()->GetChannel(), "first");
 
   std::vector<bool> results;
-  ZNTOOL::AdManager::Instance()->OpenAd(ZNTOOL::ADNAME::box_mfzs, [&](bool result) { results.push_back(result); });
+  ZNTOOL::AdManager::Instance()->OpenAd(ZNTOOL::ADNAME::box_mfzs,
+                                        [&](bool result) { results.push_back(result); });
   EXPECT_TRUE(results.empty());
   EXPECT_TRUE(AudioOutput::IsPaused());
 
@@ -73,7 +74,9 @@ TEST_F(JvmTest, TheActivityServesWhenBothAreMissingAndEveryTypeCrosses) {
   Start({"activity"});
   EXPECT_EQ(Zn::CoreManager::Instance()->GetChannel(), "activity");
 
-  const auto describe = [](const auto&... values) { return Bridge().CallFun<std::string>("describe", values...); };
+  const auto describe = [](const auto&... values) {
+    return Bridge().CallFun<std::string>("describe", values...);
+  };
   EXPECT_EQ(describe(true, -7, int64_t{1} << 40, 0.5f, 0.1), "true -7 1099511627776 0.5 0.1");
   EXPECT_EQ(describe("😀"), "text 😀");
   EXPECT_EQ(describe("\xFF"), "text \uFFFD");
@@ -81,12 +84,14 @@ TEST_F(JvmTest, TheActivityServesWhenBothAreMissingAndEveryTypeCrosses) {
   EXPECT_EQ(describe(JavaMap()), "map null");
   EXPECT_EQ(Bridge().CallFun<std::string>("nothing"), "");
   EXPECT_THAT(Zn::PayManager::Instance()->mInterface->GetLostPayList(), ElementsAre(3, -1));
-  EXPECT_THAT(Zn::PayManager::Instance()->GetLostTradeInfoList(), ElementsAre(testing::FieldsAre("交易", 5, "u")));
+  EXPECT_THAT(Zn::PayManager::Instance()->GetLostTradeInfoList(),
+              ElementsAre(testing::FieldsAre("交易", 5, "u")));
 }
 
 TEST_F(JvmTest, AFailedCallThrowsAndTheNextOneWorks) {
   Start({"activity"});
-  EXPECT_THAT([] { Bridge().CallFun<bool>("LOGENABLE"); }, ThrowsMessage<JavaError>(HasSubstr("IllegalStateException: 坏了")));
+  EXPECT_THAT([] { Bridge().CallFun<bool>("LOGENABLE"); },
+              ThrowsMessage<JavaError>(HasSubstr("IllegalStateException: 坏了")));
   EXPECT_THROW(Bridge().CallFun("missing"), JavaError);
   EXPECT_THROW(Bridge().CallFun("describe", 1), JavaError);
   EXPECT_THROW(Bridge().CallFun<int>("getChannel"), JavaError);
@@ -113,7 +118,8 @@ TEST_F(JvmTest, CallsKeepNoJavaObjectAlive) {
 TEST_F(JvmTest, AnswersFromAnotherThreadComeInOrderBetweenFramesEvenWhenTimeStands) {
   Start({"activity"});
   std::vector<std::string> clicks;
-  Zn::ADManager::Instance()->RegisterAdClickedCallFun([&](const std::string& text) { clicks.push_back(text); });
+  Zn::ADManager::Instance()->RegisterAdClickedCallFun(
+      [&](const std::string& text) { clicks.push_back(text); });
   Clock::SetTimeScale(0);
 
   Bridge().CallFun("click", 3);

@@ -10,7 +10,10 @@
 /// For tests of the publisher's layer, against the fake Java side.
 class SdkTest : public SceneTest {
  protected:
-  SdkTest() { RegisterPublisherTypes(); }
+  SdkTest() {
+    RegisterFoundationTypes();
+    RegisterPublisherTypes();
+  }
 
   /// Sends a message as Java would, and runs the frame that delivers it.
   static void Answer(const std::string& object, const std::string& message, const std::string& text) {
@@ -19,10 +22,13 @@ class SdkTest : public SceneTest {
   }
 
   static void EndVideo(const std::string& position, int result) {
-    Answer("ADManager", "VideoCallBack", R"({"adName":")" + position + R"(","adResult":)" + std::to_string(result) + "}");
+    Answer("ADManager", "VideoCallBack",
+           R"({"adName":")" + position + R"(","adResult":)" + std::to_string(result) + "}");
   }
 
-  static Ref<SceneObject> Open(const std::string& templateName) { return Instantiate(Content::Template(templateName)); }
+  static Ref<SceneObject> Open(const std::string& templateName) {
+    return Instantiate(Content::Template(templateName));
+  }
 
   static void Tap(Ref<SceneObject> object) {
     const Vec2 pixel = object->Get<UiRect>()->ScreenRect().Center();

@@ -5,6 +5,7 @@
 #include "publisher/debug/debug_active.h"
 #include "publisher/debug/debug_button.h"
 #include "publisher/debug/debug_input.h"
+#include "publisher/debug/debug_menu.h"
 #include "publisher/debug/debug_panel.h"
 #include "publisher/debug/fps.h"
 #include "publisher/debug/screen_shot_tool.h"
@@ -12,6 +13,7 @@
 #include "publisher/glue/ad_awards.h"
 #include "publisher/glue/auto_plaque_manager.h"
 #include "publisher/glue/dynamic_app_icon.h"
+#include "publisher/glue/get_web_manager.h"
 #include "publisher/glue/http_config.h"
 #include "publisher/glue/is_ad_video_image.h"
 #include "publisher/glue/is_ad_vidieo_manager.h"
@@ -22,6 +24,7 @@
 #include "publisher/glue/rd_tool_time_manager.h"
 #include "publisher/glue/test_demo.h"
 #include "publisher/glue/yuans_ht_panel.h"
+#include "publisher/toolui/auto_plaque_panel.h"
 #include "publisher/toolui/coin_award_panel.h"
 #include "publisher/toolui/editor_set_panel.h"
 #include "publisher/toolui/exit_panel.h"
@@ -37,6 +40,7 @@ void RegisterPublisherTypes() {
   TypeRegistry::Add<DebugActive>();
   TypeRegistry::Add<DebugButton>();
   TypeRegistry::Add<DebugInput>();
+  TypeRegistry::Add<DebugMenu>();
   TypeRegistry::Add<DebugPanel>();
   TypeRegistry::Add<ExitPanel>();
   TypeRegistry::Add<FPS>();
@@ -57,10 +61,12 @@ void RegisterPublisherTypes() {
   TypeRegistry::Add<StTestPanel>();
   TypeRegistry::Add<TestDemo>();
   TypeRegistry::Add<ZNTOOL::AutoPlaqueManager>();
+  TypeRegistry::Add<ZNTOOL::AutoPlaquePanel>();
   TypeRegistry::Add<ZNTOOL::CallBackAdAward>();
   TypeRegistry::Add<ZNTOOL::CoinAwardPanel>();
   TypeRegistry::Add<ZNTOOL::EditorSetPanel>();
   TypeRegistry::Add<ZNTOOL::ExitPanel>();
+  TypeRegistry::Add<ZNTOOL::GetWebManager>();
   TypeRegistry::Add<ZNTOOL::GuideConfig>();
   TypeRegistry::Add<ZNTOOL::GuidePanel>();
   TypeRegistry::Add<ZNTOOL::JQDebug>();

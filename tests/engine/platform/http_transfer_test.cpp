@@ -14,7 +14,9 @@ HttpTransfer Finished(HttpTransfer transfer) {
 }
 
 TEST(HttpTransfer, PostsItsBytesAndGivesTheAnswer) {
-  LoopbackServer server([](const auto& request) { return Reply{201, request.contentType + request.body, "today"}; });
+  LoopbackServer server([](const auto& request) {
+    return Reply{201, request.contentType + request.body, "today"};
+  });
   const std::string body("a\0+/=", 5);
   const HttpTransfer transfer = Finished(HttpTransfer::Post(server.Url("/"), "x/y", body));
   EXPECT_EQ(transfer.ErrorText(), "");
@@ -34,7 +36,8 @@ TEST(HttpTransfer, DoesNotWaitForASilentServerAndTimesOut) {
 
 TEST(HttpTransfer, RefusesAnUntrustedCertificate) {
   LoopbackServer server([](const auto&) { return Reply(); }, LoopbackServer::Security::SelfSigned);
-  EXPECT_THAT(Finished(HttpTransfer::Get(server.Url("/"), 20)).ErrorText(), testing::HasSubstr("certificate"));
+  EXPECT_THAT(Finished(HttpTransfer::Get(server.Url("/"), 20)).ErrorText(),
+              testing::HasSubstr("certificate"));
   EXPECT_TRUE(server.Requests().empty());
 }
 

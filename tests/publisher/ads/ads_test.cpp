@@ -55,7 +55,9 @@ TEST_F(AdsTest, ReadinessIsCachedOnceTrueButTheSdkHasTheLastWord) {
   EXPECT_TRUE(ads.IsAdReady(ADNAME::item_mfzs));
   java.results["isAdReady"] = false;
   EXPECT_TRUE(ads.IsAdReady(ADNAME::item_mfzs));
-  EXPECT_THAT(java.CallsOf("TJCustomEvent"), testing::AllOf(SizeIs(2), testing::Each(R"(TJCustomEvent("ad_video_ready", {ad_pos=item_mfzs}))")));
+  EXPECT_THAT(
+      java.CallsOf("TJCustomEvent"),
+      testing::AllOf(SizeIs(2), testing::Each(R"(TJCustomEvent("ad_video_ready", {ad_pos=item_mfzs}))")));
 
   Watch(ADNAME::item_mfzs);
   ads.OpenAd(ADNAME::level_win);

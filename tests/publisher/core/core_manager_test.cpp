@@ -55,13 +55,16 @@ TEST_F(CoreManagerTest, QueuesAnswerInOrderUnderEachKey) {
   Send("ReportUserDataCallBack", {"mail#true#not json", R"(mail#false#{"a":"#"})"});
   Send("GetQuestionDataCallBack", {"queryPopList#xx", "close#1"});
   Send("GetSurveyDataCallBack", {"queryPopList#x"});
-  EXPECT_THAT(heard, ElementsAre("mail True ", R"(mail False {"a":"#"})", "question True 1", "survey False x"));
+  EXPECT_THAT(heard,
+              ElementsAre("mail True ", R"(mail False {"a":"#"})", "question True 1", "survey False x"));
 }
 
 TEST_F(CoreManagerTest, CdKeyCodesAreTranslatedAndAnUnreadableOneLeavesTheCallbackWaiting) {
-  for (const auto& [code, expected] : {std::pair{"1", CDKeyState::Success}, {"-1", CDKeyState::UnUse}, {"505", CDKeyState::Busy}}) {
+  for (const auto& [code, expected] :
+       {std::pair{"1", CDKeyState::Success}, {"-1", CDKeyState::UnUse}, {"505", CDKeyState::Busy}}) {
     std::vector<CDKeyState> states;
-    core.UseCDKey("key", [&](CDKeyState state, const std::string&, const std::string&) { states.push_back(state); });
+    core.UseCDKey("key",
+                  [&](CDKeyState state, const std::string&, const std::string&) { states.push_back(state); });
     Send("CDKeyCallBack", {"a#word#b", "a#1", "a#" + std::string(code) + "#b", "a#2#b"});
     EXPECT_THAT(states, ElementsAre(expected));
   }
@@ -73,7 +76,9 @@ TEST_F(CoreManagerTest, ThePointsWallReportsTheOrdersOfItsLastAnswer) {
 
   core.GetIntegralData([](const auto&) {});
   Send("GetIntegralDataCallBack", {R"(1#{"ordertList":[{"orderId":"a"},{"orderId":12,"quantity":2}]})"});
-  core.ReportIntegralAll([&](int code, const std::string& msg, const auto& orders) { Note("report")(code, msg, orders.size()); });
+  core.ReportIntegralAll([&](int code, const std::string& msg, const auto& orders) {
+    Note("report")(code, msg, orders.size());
+  });
   EXPECT_EQ(LastCall(), R"(reportIntegral("[{"orderId":"a","status":"2"},{"orderId":"12","status":"2"}]"))");
   Send("GetIntegralDataCallBack", {R"(2#{"ret":"200","msg":"ok"})"});
   EXPECT_THAT(heard, ElementsAre("report 200 ok 2"));
@@ -88,7 +93,8 @@ TEST_F(CoreManagerTest, LaunchOptionsKeepColonsAndCommas) {
 
 TEST_F(CoreManagerTest, TheXmlConfigurationIsReadForThisChannelOnly) {
   java.results["getChannel"] = "shop";
-  java.results["getAssetsFileData"] = "<root><other><a>1</a><b>2</b></other><shop/><shop><b>x&amp;<i>y</i></b></shop></root>";
+  java.results["getAssetsFileData"] =
+      "<root><other><a>1</a><b>2</b></other><shop/><shop><b>x&amp;<i>y</i></b></shop></root>";
   EXPECT_EQ(core.getGameConfigXmlByKey("a"), "");
   EXPECT_EQ(core.getGameConfigXmlByKey("b"), "x&y");
   java.results["getAssetsFileData"] = "<root><shop><b>x";
@@ -107,7 +113,8 @@ TEST_F(CoreManagerTest, TheSafeAreaIsMeasuredFromTheTopOfTheScreen) {
 }
 
 TEST_F(CoreManagerTest, TheUserInfoReachesItsCallbackButItsTokenNotTheLog) {
-  const std::string json = R"({"nickname":"小明","accesstoken":"SECRET","more":{"access_token":"SECRET"},"age":9})";
+  const std::string json =
+      R"({"nickname":"小明","accesstoken":"SECRET","more":{"access_token":"SECRET"},"age":9})";
   for (const std::string ending : {"#true", "#false"}) {
     SocialManager::Instance()->GetUserInfo(LoginType::TYPE_WX, [&](bool result, const SocialUserInfo& info) {
       Note("user")(result, info.GetAccessToken(), info.GetValueByKey("age"));

@@ -1,6 +1,5 @@
-#include "engine/platform/preferences.h"
-
 #include "engine/core/clock.h"
+#include "engine/platform/preferences.h"
 #include "publisher/glue/call_activity.h"
 #include "publisher/glue/date_text.h"
 #include "publisher/glue/game_data.h"

@@ -12,13 +12,9 @@ constexpr const char* kServerTime = "Sun, 09 Mar 2031 20:00:00 GMT";
 
 class NetworkTimeTest : public SdkTest {
  protected:
-  NetworkTimeTest() {
-    // Eight hours east of Greenwich, where the server's time is already the next day.
-    setenv("TZ", "CST-8", 1);
-    tzset();
-    WallClock::Simulate(*DateText::Parse("2020-01-01 04:00:00"));
-    java.results["LOGENABLE"] = true;
-  }
+  NetworkTimeTest() { java.results["LOGENABLE"] = true; }
+
+  static void SetDeviceClock(const std::string& time) { WallClock::Simulate(*DateText::Parse(time)); }
 
   static std::string Now() {
     int64_t ticks = 0;
@@ -33,6 +29,9 @@ class NetworkTimeTest : public SdkTest {
 };
 
 TEST_F(NetworkTimeTest, TheFirstUsableDateSetsTheClockForGood) {
+  // Eight hours east of Greenwich, where the server's time is already the next day.
+  setenv("TZ", "CST-8", 1);
+  tzset();
   LoopbackServer server([](const auto& request) {
     return request.path == "/good" ? Reply{200, "", kServerTime} : Reply{.stalls = true};
   });
@@ -41,7 +40,7 @@ TEST_F(NetworkTimeTest, TheFirstUsableDateSetsTheClockForGood) {
   RdToolTimeManager::Instance();
   ASSERT_TRUE(Await(RdToolTimeManager::hasDetectDateTime));
 
-  WallClock::Simulate(*DateText::Parse("1999-01-01"));
+  SetDeviceClock("1999-01-01");
   Clock::SetTimeScale(0.5f);
   RunSeconds(20.5);
   EXPECT_EQ(Now(), "network 2031-03-10 04:00:20");
@@ -56,9 +55,14 @@ TEST_F(NetworkTimeTest, TheFirstUsableDateSetsTheClockForGood) {
 }
 
 TEST_F(NetworkTimeTest, BadAnswersAndTimeOutsAreAskedAgainEverySixSeconds) {
+  SetDeviceClock("2020-01-01 12:00:00");
   const std::vector<Reply> replies = {
-      {200}, {200, "", "yesterday"}, {200, "", "Sun, 09 Mar 99999 20:00:00 GMT"}, {503, "", kServerTime},
-      {.stalls = true}, {200, "", kServerTime},
+      {200},
+      {200, "", "yesterday"},
+      {200, "", "Sun, 09 Mar 99999 20:00:00 GMT"},
+      {503, "", kServerTime},
+      {.stalls = true},
+      {200, "", kServerTime},
   };
   size_t next = 0;
   LoopbackServer server([&](const auto&) { return replies.at(next++); });
@@ -78,16 +82,18 @@ TEST_F(NetworkTimeTest, BadAnswersAndTimeOutsAreAskedAgainEverySixSeconds) {
 }
 
 TEST_F(NetworkTimeTest, WithTheDebugMenuTheDevicesClockCounts) {
+  SetDeviceClock("2020-01-01 12:00:00");
   java.results["ISDEBGMENU"] = true;
   RdToolTimeManager::Instance();
   EXPECT_EQ(Now(), "network 2020-01-01 12:00:00");
 }
 
 TEST_F(NetworkTimeTest, TheDailyCheckTurnsAtLocalMidnight) {
+  SetDeviceClock("2020-01-01 12:00:00");
   EXPECT_FALSE(RdToolTimeManager::GetDayState());
-  WallClock::Simulate(*DateText::Parse("2020-01-01 15:59:00"));
+  SetDeviceClock("2020-01-01 23:59:00");
   EXPECT_TRUE(RdToolTimeManager::GetDayState());
-  WallClock::Simulate(*DateText::Parse("2020-01-01 16:01:00"));
+  SetDeviceClock("2020-01-02 00:01:00");
   EXPECT_FALSE(RdToolTimeManager::GetDayState());
 
   EXPECT_EQ(RdToolTimeManager::DayTime("gift"), 0);

@@ -111,7 +111,8 @@ TEST_F(PaymentTest, TheServiceDecidesAndNotJava) {
 TEST_F(PaymentTest, ErrorsAndGarbageAreRetriedUpToFiveQueries) {
   const Reply badId = {200, ReplaceAll(kPaid.body, "9", "nine")};
   const std::string result = "7#Paysuccess#u#trade-0000001";
-  EXPECT_EQ(Pay(result, {{500, "down"}, {200, ""}, {200, "<html>\xFF"}, badId, {202, kPaid.body}}), "PayNetError 7 u trade-0000001");
+  EXPECT_EQ(Pay(result, {{500, "down"}, {200, ""}, {200, "<html>\xFF"}, badId, {202, kPaid.body}}),
+            "PayNetError 7 u trade-0000001");
   // The trade may be reported again, and no handler of the first round is left to take the answer.
   EXPECT_EQ(Pay(result, {{200, "[1]"}, badId, kPaid}), "PaySuccess 9 u trade-0000001");
 }

@@ -15,7 +15,9 @@ using namespace Zn;
 namespace {
 
 const std::pair<const char*, const char*> kHandlers[] = {
-    {"CoreManager", "GetGameConfig CDKey GetIntegralData IntegralOutOrderId GetQuestionData GetSurveyData ReportUserData Privacy ApkUpdate AuthCertify RequestPermissions Questionnaire AccountLevel Data GetSceneName"},
+    {"CoreManager",
+     "GetGameConfig CDKey GetIntegralData IntegralOutOrderId GetQuestionData GetSurveyData ReportUserData "
+     "Privacy ApkUpdate AuthCertify RequestPermissions Questionnaire AccountLevel Data GetSceneName"},
     {"ADManager", "Video Msg CoolSplash"},
     {"PayManager", "PayCheck OrderCheck"},
     {"SocialManager", "Login GetUserInfo WxConsumer"},
@@ -28,16 +30,31 @@ const std::pair<const char*, const char*> kHandlers[] = {
 
 std::vector<std::string> HostileTexts() {
   std::vector<std::string> texts = {
-      "", " ", "#", "##", "####", "null", "[]", "{}", "{0}{1}%s%n", std::string("\0#\0#\0", 5),
-      "\xFF\xFE#\xC0\x80#\xED\xA0\x80", "\xFF#true", "99999999999999999999#99999999999999999999#9",
+      "",
+      " ",
+      "#",
+      "##",
+      "####",
+      "null",
+      "[]",
+      "{}",
+      "{0}{1}%s%n",
+      std::string("\0#\0#\0", 5),
+      "\xFF\xFE#\xC0\x80#\xED\xA0\x80",
+      "\xFF#true",
+      "99999999999999999999#99999999999999999999#9",
       R"({"adName":"item_mfzs","adResult":"0","status":"0"})",
       R"({"adName":"item_mfzs","adResult":4294967296,"status":4294967296})",
       R"({"adName":"item_mfzs","adResult":0.5,"status":null})",
-      std::string(1 << 20, 'x'), std::string(1 << 20, '#'), std::string(1 << 20, '['),
+      std::string(1 << 20, 'x'),
+      std::string(1 << 20, '#'),
+      std::string(1 << 20, '['),
       "1#" + std::string(1 << 20, '{'),
   };
   // Good answers, cut off at every length before the part that grants something is whole.
-  for (const std::string whole : {R"({"adName":"item_mfzs","adResult":0})", R"({"status":0})", "7#Paysuccess#", "1#consume#", "0#login#", "close#", "login#true#", "a#1#", "true"}) {
+  for (const std::string whole :
+       {R"({"adName":"item_mfzs","adResult":0})", R"({"status":0})", "7#Paysuccess#", "1#consume#",
+        "0#login#", "close#", "login#true#", "a#1#", "true"}) {
     for (size_t length = 1; length < whole.size(); ++length) {
       texts.push_back(whole.substr(0, length));
     }
@@ -55,11 +72,14 @@ class HostileAnswersTest : public SdkTest {
     const auto flag = [this](bool granted, const auto&...) { grants += granted; };
     const auto ignore = [](const auto&...) {};
     const auto adResult = [this](ADResult result, const ADParam*) { grants += result == ADResult::Success; };
-    const auto payResult = [this](PayStatus status, const auto&...) { grants += status == PayStatus::PaySuccess; };
+    const auto payResult = [this](PayStatus status, const auto&...) {
+      grants += status == PayStatus::PaySuccess;
+    };
 
     CoreManager& core = *CoreManager::Instance();
     core.InitGameConfig(1, flag);
-    core.UseCDKey("key", [this](CDKeyState state, const auto&...) { grants += state == CDKeyState::Success; });
+    core.UseCDKey("key",
+                  [this](CDKeyState state, const auto&...) { grants += state == CDKeyState::Success; });
     core.GetIntegralData([this](const auto& orders) { grants += orders.size(); });
     core.SetIntegralReportCallback(ignore);
     core.SetIntegralOutOrderIdCallback(ignore);

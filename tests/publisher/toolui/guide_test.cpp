@@ -13,7 +13,8 @@ namespace {
 
 /// Adds up the area that is painted.
 struct AreaBrush : Brush {
-  void AddTriangles(std::span<const UiVertex> vertices, std::span<const uint32_t> indices, const Sprite*, float) override {
+  void AddTriangles(std::span<const UiVertex> vertices, std::span<const uint32_t> indices, const Sprite*,
+                    float) override {
     for (size_t first = 0; first < indices.size(); first += 3) {
       const Vec2 a = vertices[indices[first + 1]].position - vertices[indices[first]].position;
       const Vec2 b = vertices[indices[first + 2]].position - vertices[indices[first]].position;

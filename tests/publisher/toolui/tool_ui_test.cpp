@@ -32,7 +32,9 @@ class ToolUiTest : public SdkTest {
     RunSeconds(1);
   }
 
-  Ref<SceneObject> Part(const std::string& name) const { return tools->FindChild("ExitPanel")->FindDescendant(name); }
+  Ref<SceneObject> Part(const std::string& name) const {
+    return tools->FindChild("ExitPanel")->FindDescendant(name);
+  }
   bool IsShown(const std::string& name) const { return tools->FindChild(name)->IsActive(); }
 
   Ref<SceneObject> tools;
