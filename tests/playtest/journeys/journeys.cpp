@@ -5,5 +5,7 @@ std::vector<NamedJourney> AllJourneys() {
   all.push_back({"screens", PlayScreens});
   all.push_back({"first-brew", PlayFirstBrew});
   all.push_back({"shopping", PlayShopping});
+  all.push_back({"stations", PlayStations});
+  all.push_back({"every-station-ingredient", PlayEveryStationIngredient});
   return all;
 }

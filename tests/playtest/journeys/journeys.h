@@ -15,3 +15,5 @@ std::vector<NamedJourney> AllJourneys();
 void PlayScreens(Journey& journey);
 void PlayFirstBrew(Journey& journey);
 void PlayShopping(Journey& journey);
+void PlayStations(Journey& journey);
+void PlayEveryStationIngredient(Journey& journey);

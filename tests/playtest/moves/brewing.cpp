@@ -49,7 +49,7 @@ void PlayGroup(Player& player, const BrewPlan& plan) {
 
   for (int i = 0; i < Count(chosen); ++i) {
     const std::string shot = plan.shot.empty() ? "" : plan.shot + "-" + ToLower(chosen[i]->Name());
-    WorkIngredient(player, chosen[i], shot);
+    WorkIngredient(player, chosen[i], shot, plan.manner);
     Stir(player, shot);
     if (IsAskedForMore()) {
       player.Wait(0.8);

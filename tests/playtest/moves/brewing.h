@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "playtest/bot/player.h"
+#include "playtest/moves/stations.h"
 
 /// What to brew.
 struct BrewPlan {
@@ -16,6 +17,7 @@ struct BrewPlan {
   /// With no name, the first that the player has.
   std::string wand;
   std::string shot;
+  Manner manner = Manner::Neat;
 };
 
 /// From the launch, or wherever the menu is about to open.

@@ -4,6 +4,7 @@
 #include "level/ingredients/carried_ingredient.h"
 #include "level/liquid/water_bouancy.h"
 #include "playtest/moves/shelf.h"
+#include "playtest/moves/station_techniques.h"
 
 namespace {
 
@@ -20,10 +21,13 @@ void DropIn(Player& player, Ref<IngredientBase> ingredient, const std::string& s
 
 }  // namespace
 
-void WorkIngredient(Player& player, Ref<IngredientBase> ingredient, const std::string& shot) {
+void WorkIngredient(Player& player, Ref<IngredientBase> ingredient, const std::string& shot, Manner manner) {
   const std::string name = ingredient->Name();
   if (ingredient.As<CarriedIngredient>()) {
     DropIn(player, ingredient, shot);
+  } else if (const Ref<StationIngredient> station = ingredient.As<StationIngredient>()) {
+    PickUp(player, ingredient);
+    WorkStation(player, station, shot, manner);
   } else {
     throw Stuck("the bot does not know how to work " + name);
   }

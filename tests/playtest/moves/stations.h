@@ -8,9 +8,13 @@
 
 class IngredientBase;
 
+/// A clumsy player lets go midway, taps about and drags off the screen.
+enum class Manner { Neat, Clumsy };
+
 /// Takes it from the open shelf and works it until it is in the pot. With a `shot` name, the steps are
 /// pictured under names that start with it.
-void WorkIngredient(Player& player, Ref<IngredientBase> ingredient, const std::string& shot = "");
+void WorkIngredient(Player& player, Ref<IngredientBase> ingredient, const std::string& shot = "",
+                    Manner manner = Manner::Neat);
 
 /// With the pointer down: drags until `carried` is over that point of the table.
 void CarryTo(Player& player, Ref<SceneObject> carried, Vec3 point);
