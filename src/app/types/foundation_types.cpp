@@ -10,6 +10,8 @@
 #include "foundation/audio/sound_manager.h"
 #include "foundation/audio/toggle_item.h"
 #include "foundation/camera/camera_depth_texture.h"
+#include "foundation/camera/camera_follow.h"
+#include "foundation/camera/camera_panner.h"
 #include "foundation/camera/camera_positions.h"
 #include "foundation/common/layer_manager.h"
 #include "foundation/common/unselect.h"
@@ -20,11 +22,20 @@
 #include "foundation/effects/particle_fx_basic.h"
 #include "foundation/effects/pooled_effect.h"
 #include "foundation/effects/pooled_ps.h"
+#include "foundation/input/input_manager.h"
 #include "foundation/input/ray_cast_util.h"
 #include "foundation/localization/image_data_displayer.h"
 #include "foundation/localization/localization.h"
 #include "foundation/localization/text_data_displayer.h"
+#include "foundation/movement/enemy_controller_top_down_example.h"
+#include "foundation/movement/movement_controller.h"
+#include "foundation/movement/movement_push_controller.h"
+#include "foundation/movement/object_controller_base.h"
+#include "foundation/movement/object_movement_controller.h"
+#include "foundation/movement/object_mover.h"
+#include "foundation/movement/player_controller_top_down_example.h"
 #include "foundation/routines/routine_helper.h"
+#include "foundation/routines/time_keeper.h"
 #include "foundation/screens/auto_fit.h"
 #include "foundation/screens/button_click.h"
 #include "foundation/screens/button_url.h"
@@ -102,9 +113,24 @@ void RegisterTriggers() {
   TypeRegistry::Add<TriggerRelay>();
 }
 
+void RegisterCamerasAndMovers() {
+  TypeRegistry::Add<CameraFollow>();
+  TypeRegistry::Add<CameraPanner>();
+  TypeRegistry::Add<EnemyControllerTopDownExample>();
+  TypeRegistry::Add<InputManager>();
+  TypeRegistry::Add<MovementController>();
+  TypeRegistry::Add<MovementPushController>();
+  TypeRegistry::Add<ObjectControllerBase>();
+  TypeRegistry::Add<ObjectMovementController>();
+  TypeRegistry::Add<ObjectMover>();
+  TypeRegistry::Add<PlayerControllerTopDownExample>();
+  TypeRegistry::Add<TimeKeeper>();
+}
+
 }  // namespace
 
 void RegisterFoundationTypes() {
+  RegisterCamerasAndMovers();
   RegisterTriggers();
   RegisterServices();
   RegisterEffects();

@@ -1,0 +1,74 @@
+#include "engine/particles/particle_emitter.h"
+#include "foundation/effects/object_pool.h"
+#include "foundation/effects/particle_fx_basic.h"
+#include "foundation/effects/pooled_effect.h"
+#include "foundation/effects/pooled_ps.h"
+#include "foundation/kit_test.h"
+
+using testing::ElementsAre;
+
+class PoolsTest : public KitTest {
+ protected:
+  PoolsTest() {
+    WriteContent("templates/Spark.json", R"({"components": {"PooledPS": {}, "ParticleFXBasic": {},
+      "ParticleEmitter": {"loop": false, "duration": 0.2, "rate": 50, "lifetime": 0.2}}})");
+    WriteContent("templates/EffectManager.json", R"({"components": {"EffectManager": {"effects": [
+      {"effectName": "Hit", "effectPrefab": "@Spark", "lifeTime": 2, "isPoolObject": true, "poolCount": 1}]}}})");
+  }
+
+  Ref<SceneObject> pivot = SceneObject::Create("Pivot");
+};
+
+TEST_F(PoolsTest, CopiesAreHandedOutOldestFirstAndListedOnce) {
+  ObjectPool<PooledPS> pool(Content::Template<PooledPS>("Spark"), 1, pivot, true);
+  const Ref<PooledPS> a = pool.GetObject();
+  const Ref<PooledPS> b = pool.GetObject();
+  const Ref<PooledPS> c = pool.GetObject();
+  EXPECT_TRUE(a->Owner()->IsActive() && !a->Owner()->Parent() && a->IsPlaying());
+
+  pool.ForceReturnAllObjects();
+  EXPECT_THAT(pool.UnusedObjects(), ElementsAre(c, b, a));
+  EXPECT_TRUE(!a->Owner()->IsActive() && a->Owner()->Parent() == pivot);
+
+  const Ref<PooledPS> stranger = Instantiate(Content::Template<PooledPS>("Spark"));
+  pool.ReturnObject(c);
+  pool.ReturnObject(stranger);
+  EXPECT_THAT(pool.UnusedObjects(), ElementsAre(b, a, c, stranger));
+  EXPECT_EQ(TimesLogged("Returned object already in unused?"), 1);
+  EXPECT_EQ(TimesLogged("Returned object does not belong to this pool?"), 1);
+
+  Destroy(b->Owner());
+  RunFrames();
+  EXPECT_EQ(pool.GetObject(), a);
+}
+
+TEST_F(PoolsTest, ABasicEffectSaysOnceThatItHasPlayedOut) {
+  ObjectPool<ParticleFXBasic> pool(Content::Template<ParticleFXBasic>("Spark"), 0, pivot, false);
+  const Ref<ParticleFXBasic> effect = pool.GetObject();
+  int returns = 0;
+  effect->Init([&](Ref<ParticleFXBasic>) { ++returns; });
+  effect->Play();
+  RunSeconds(0.2);
+  EXPECT_EQ(returns, 0);
+  RunSeconds(1);
+  EXPECT_EQ(returns, 1);
+}
+
+TEST_F(PoolsTest, TheVeryFirstEffectPlaysAndComesBackAfterItsLifeTime) {
+  EffectManager::PlayEffect("Hit", {1, 2, 3});
+  const Ref<PooledEffect> copy = Scenes::Find<PooledEffect>();
+  ASSERT_TRUE(copy);
+  RunSeconds(0.1);
+  EXPECT_THAT(copy->Owner()->Position(), IsAt(1, 2, 3));
+  EXPECT_GT(copy->Get<ParticleEmitter>()->ParticleCount(), 0);
+  RunSeconds(2);
+  EXPECT_FALSE(copy->Owner()->IsActive());
+
+  copy->ReturnToPool();
+  EffectManager::PlayEffect("Hit", Vec3(0), Vec3(0, 90, 0), pivot);
+  EXPECT_FALSE(WasLogged("Effect pool is empty"));
+  EffectManager::PlayEffect("Hit", Vec3(0));
+  EXPECT_TRUE(WasLogged("Effect pool is empty, add more of:Hit"));
+  RunSeconds(3);
+  EXPECT_TRUE(copy->Owner()->IsActive() && copy->Owner()->Parent() == pivot);
+}

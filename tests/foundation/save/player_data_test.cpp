@@ -1,0 +1,157 @@
+#include "foundation/save/player_data.h"
+
+#include <cstdlib>
+
+#include "engine/platform/preferences.h"
+#include "foundation/kit_test.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Contribution = IngredientPrizeContribution;
+using Type = Contribution::ContributionType;
+using Names = PlayerData::Names;
+
+Contribution Part(Type type, std::string tribeName, BrewletRarity rarity = BrewletRarity::Common) {
+  return {.contributionType = type, .tribeName = std::move(tribeName), .rarity = rarity};
+}
+
+std::shared_ptr<SavedBrewlet> Brewlet(Names ingredients, int tier = 0) {
+  return std::make_shared<SavedBrewlet>(
+      SavedBrewlet{.firstName = "泡泡", .tier = tier, .ingredients = std::move(ingredients)});
+}
+
+std::string Stored(const std::string& key) {
+  return Preferences::GetString("PlayerData:" + key, "(nothing)");
+}
+
+void PlayAndSave(const std::string& dataFolder) {
+  Preferences::Open(dataFolder);
+  const std::shared_ptr<SavedBrewlet> brewlet = Brewlet({"Egg", "Rose"}, 1);
+  Contribution wings = Part(Type::Feature, "Winged", BrewletRarity::Mythical);
+  wings.bodyId.name = "Blob";
+  wings.colorId = {"Red", PrizeColorLocation::Part2};
+  wings.featureId = {PrizeFeatureLocation::Wings, PrizeFeatureTheme::BlackSpikes};
+  brewlet->contributions = {wings};
+  PlayerData::GetSavedBrewlet(PlayerData::SaveBrewlet(brewlet))->hideNewTag = true;
+  PlayerData::ShowAsNewInBeastiary({"Egg", "Rose"});
+  PlayerData::UnlockCauldronLevel(4);
+  PlayerData::UnlockCauldronLevel(4);
+  PlayerData::AddNewIngredient("Rose");
+  PlayerData::SetUsedIngredients({});
+  PlayerData::SetRocks(12);
+  PlayerData::SetSoundEnabled(false);
+  PlayerData::SetHasFocusedPortal(1, true);
+  PlayerData::SaveBrewletsToDisk();
+  std::_Exit(Preferences::Flush() ? 0 : 1);
+}
+
+}  // namespace
+
+using PlayerDataTest = KitTest;
+
+TEST_F(PlayerDataTest, RecordsKeepTheirExactTextAcrossARestart) {
+  ASSERT_EXIT(PlayAndSave(folder.Path()), testing::ExitedWithCode(0), "");
+  Preferences::Open(folder.Path());
+
+  const std::string brewlets =
+      R"({"brewlets":[{"brewletId":0,"firstName":"泡泡","name":"Winged","tier":1,"contributions":[)"
+      R"({"contributionType":2,"bodyId":{"name":"Blob"},"colorId":{"name":"Red","location":1},)"
+      R"("featureId":{"location":3,"theme":25},"tribeName":"Winged","rarity":3}],)"
+      R"("ingredients":["Egg","Rose"],"hideNewTag":true}]})";
+  EXPECT_EQ(Stored("savedBrewlets"), brewlets);
+  EXPECT_EQ(Stored("unlockedBrewletCombination"), R"({"combinations":[{"values":["Egg","Rose"],"tier":1}]})");
+  EXPECT_EQ(Stored("brewletBeastiaryHasShownNewIdList"), R"({"ids":[{"id":["Egg","Rose"]}]})");
+  EXPECT_EQ(Stored("levelUnlockedCauldron"), R"({"values":[4,4]})");
+  EXPECT_EQ(Stored("newIngredients"), R"({"values":["Rose"]})");
+  EXPECT_EQ(Stored("usedIngredients"), R"({"values":[]})");
+  EXPECT_EQ(Preferences::GetInt("PlayerData:hasFocusedPortal1"), 1);
+
+  EXPECT_EQ(PlayerData::Rocks(), 12);
+  EXPECT_FALSE(PlayerData::SoundEnabled());
+  EXPECT_TRUE(PlayerData::MusicEnabled());
+  EXPECT_EQ(PlayerData::LastBrewletCreatedIngredientCount(), 2);
+  EXPECT_FALSE(PlayerData::ShouldShowAsNewInBeastiary({"Egg", "Rose"}));
+  ASSERT_EQ(PlayerData::GetSavedBrewlets()->brewlets.size(), 1u);
+  PlayerData::SaveBrewletsToDisk();
+  EXPECT_EQ(Stored("savedBrewlets"), brewlets);
+}
+
+TEST_F(PlayerDataTest, ListsThatWereNeverLoadedAreNotWritten) {
+  PlayerData::SaveBrewletsToDisk();
+  EXPECT_EQ(Stored("savedBrewlets"), "(nothing)");
+  EXPECT_EQ(Stored("brewletBeastiaryHasShownNewIdList"), "(nothing)");
+}
+
+TEST_F(PlayerDataTest, DamagedTextsReadAsDefaultsAndDamagedBrewletsAreKept) {
+  for (const char* key : {"newIngredients", "levelUnlockedCauldron", "unlockedBrewletCombination",
+                          "brewletBeastiaryHasShownNewIdList"}) {
+    Preferences::SetString(std::string("PlayerData:") + key, "[1,");
+  }
+  EXPECT_THAT(PlayerData::NewIngredients(), IsEmpty());
+  EXPECT_FALSE(PlayerData::HasLevelUnlockedCauldron(1));
+  EXPECT_TRUE(PlayerData::ShouldShowAsNewInBeastiary({"Egg"}));
+
+  const Names damaged{R"({"brewlets":[{"brewletId":0,)", R"({"brewlets":7})"};
+  for (const std::string& text : damaged) {
+    Preferences::SetString("PlayerData:savedBrewlets", text);
+    PlayerData::SaveBrewlet(Brewlet({"Egg"}));
+    PlayerData::SaveBrewletsToDisk();
+  }
+  EXPECT_EQ(Stored("savedBrewletsUnreadable0"), damaged[0]);
+  EXPECT_EQ(Stored("savedBrewletsUnreadable1"), damaged[1]);
+  EXPECT_EQ(Stored("savedBrewletsUnreadable2"), "(nothing)");
+}
+
+TEST_F(PlayerDataTest, FreedIdsAreGivenOutAgainAndAnEmptiedListIsReadAgain) {
+  EXPECT_EQ(PlayerData::SaveBrewlet(Brewlet({"A"})), 0);
+  PlayerData::GetSavedBrewlet(0)->brewletId = 5;
+  PlayerData::SaveBrewletsToDisk();
+  EXPECT_EQ(PlayerData::SaveBrewlet(Brewlet({"B"})), 6);
+  PlayerData::GetSavedBrewlets()->brewlets.pop_back();
+  EXPECT_EQ(PlayerData::SaveBrewlet(Brewlet({"C"})), 6);
+
+  PlayerData::GetSavedBrewlets()->brewlets.clear();
+  EXPECT_TRUE(PlayerData::GetSavedBrewlet(5));
+  EXPECT_FALSE(PlayerData::GetSavedBrewlet(6));
+}
+
+TEST_F(PlayerDataTest, ACombinationKeepsItsHighestTierInAnyOrder) {
+  PlayerData::CreatedBrewletCombination({"C", "B", "A"}, 0);
+  PlayerData::CreatedBrewletCombination({"A", "B", "C"}, 1);
+  PlayerData::CreatedBrewletCombination({"A", "C", "B"}, 0);
+  PlayerData::CreatedBrewletCombination({"A", "B"}, 0);
+  EXPECT_EQ(Stored("unlockedBrewletCombination"),
+            R"({"combinations":[{"values":["C","B","A"],"tier":1},{"values":["A","B"],"tier":0}]})");
+}
+
+TEST_F(PlayerDataTest, TheThirdOfSixNamesIsDroppedOnLookupButNotOnStore) {
+  const Names six{"A", "B", "X", "C", "D", "E"};
+  const Names five{"A", "B", "C", "D", "E"};
+  PlayerData::ShowAsNewInBeastiary(six);
+  EXPECT_TRUE(PlayerData::ShouldShowAsNewInBeastiary(six));
+  PlayerData::ShowAsNewInBeastiary(five);
+  EXPECT_FALSE(PlayerData::ShouldShowAsNewInBeastiary(six));
+
+  PlayerData::SaveBrewlet(Brewlet(six));
+  EXPECT_TRUE(PlayerData::HasSavedBrewletUsingIngredients(five));
+  EXPECT_FALSE(PlayerData::HasSavedBrewletUsingIngredients({"A", "B", "X", "C", "D"}));
+  EXPECT_FALSE(PlayerData::HasSavedBrewletUsingIngredients({"A", "B"}));
+}
+
+TEST_F(PlayerDataTest, NameAndRarityComeFromTheFirstContributionOfEachType) {
+  SavedBrewlet brewlet;
+  EXPECT_EQ(brewlet.GetContributionName(), "");
+  EXPECT_EQ(brewlet.GetContributionRarity(), BrewletRarity::Common);
+
+  brewlet.contributions = {Part(Type::Body, "Blob", BrewletRarity::Rare),
+                           Part(Type::Color, "Red", BrewletRarity::Mythical), Part(Type::Color, "Blue")};
+  EXPECT_EQ(brewlet.GetContributionName(), "Red Blob");
+  EXPECT_EQ(brewlet.GetContributionRarity(), BrewletRarity::Epic);
+
+  brewlet.contributions.push_back(Part(Type::Feature, "Horned", BrewletRarity::Rare));
+  EXPECT_EQ(brewlet.GetContributionName(), "Red Horned Blob");
+  EXPECT_EQ(brewlet.GetContributionRarity(), BrewletRarity::Rare);
+}
