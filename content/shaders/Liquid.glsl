@@ -64,7 +64,7 @@ vec3 Sparkles(vec3 color, vec2 point) {
   float twinkle = abs(2.0 * fract(random.z * 9.0 + uTime * 0.55) - 1.0);
   vec2 arms = sqrt(abs(fract(point * kCells) - 0.35 - 0.3 * random.xy) / (0.02 + 0.4 * twinkle));
   float star = clamp((1.0 - arms.x - arms.y) * 8.0, 0.0, 1.0) * step(random.z, 0.16 + 0.7 * glitter);
-  return mix(color, mix(vec3(1.0), _GlitterColorBase.rgb * 0.5 + 0.65, glitter), star);
+  return mix(color, mix(vec3(1.0), Vivid(_GlitterColorBase.rgb) * 0.45 + 0.62, glitter), star);
 }
 
 void main() {
@@ -75,7 +75,7 @@ void main() {
   vec2 mapPoint = Turn(vPoint, 0.16 * arms) * kRimRadius * 0.5 + 0.5;
   vec2 stains = smoothstep(0.3, 0.42, texture(_Stains, mapPoint).rg);
   vec3 brew = mix(mix(Vivid(_Color.rgb), Vivid(_ColorR.rgb), stains.r), Vivid(_ColorG.rgb), stains.g);
-  vec3 light = mix(brew, vec3(1.0, 1.0, 0.85), 0.6);
+  vec3 light = mix(brew, min(brew * vec3(1.6, 1.3, 1.0) + 0.3, 1.0), 0.75);
 
   vec3 color = mix(brew, light, 0.8 * smoothstep(0.75, 0.0, radius));
   color = mix(color, light, (0.2 + 0.3 * _Glossiness) * smoothstep(0.5, 0.62, arms));
