@@ -1,4 +1,5 @@
 // A soft round spot on a quad: a shadow or a glow. "_Softness" is the share of its radius that fades.
+#define REDUCIBLE
 #include "include/common.glsl"
 
 uniform vec4 _Color;

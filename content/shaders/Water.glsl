@@ -10,7 +10,7 @@ void main() {
   vec3 world = WorldPosition();
   PlaceVertex(world);
   vColor = SurfaceColor().rgb;
-  vPlace = world.xz;
+  vPlace = vec2(world.x, world.z + world.y);
 }
 #else
 void main() {

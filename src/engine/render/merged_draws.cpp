@@ -28,6 +28,12 @@ bool LookAlike(const DrawCall& a, const DrawCall& b) {
   return a.tint == b.tint && (a.material == b.material || a.material->Equals(*b.material));
 }
 
+/// Neighbours keep their order when they are joined, so even transparent ones may be.
+bool CarriesOn(const DrawCall& earlier, const DrawCall& later) {
+  return MayJoin(earlier) && MayJoin(later) && !later.clearsDepth && earlier.clip == later.clip &&
+         LookAlike(earlier, later);
+}
+
 /// Returns how many indexes face the eye, which is a point (w = 1) or a direction (w = 0).
 uint32_t PutFacingFirst(MeshData& data, const Vec4& eye) {
   std::vector<uint32_t> facing;
@@ -53,7 +59,7 @@ MergedDraws::MergedDraws(const DrawList& list) {
   std::vector<size_t> open;
   const DrawCall* previous = nullptr;
   for (const DrawCall* call : list.Sorted()) {
-    if (previous != nullptr && !MayChangePlaces(*previous, *call)) {
+    if (previous != nullptr && !MayChangePlaces(*previous, *call) && !CarriesOn(*previous, *call)) {
       open.clear();
     }
     previous = call;

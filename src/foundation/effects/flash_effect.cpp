@@ -3,10 +3,17 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shader.h"
 
 namespace {
 
 constexpr float kLingerSeconds = 2;
+
+/// A shadow or a glow. A flash would light up the whole square on which it is drawn.
+bool IsSoftSpot(const MeshRenderer& renderer) {
+  const std::shared_ptr<Material> material = renderer.SharedMaterial();
+  return material && material->GetShader() == Shader::Load("Blob");
+}
 
 }  // namespace
 
@@ -24,7 +31,7 @@ void FlashEffect::StartFlashEffect(const Curve& flashAnimation, std::shared_ptr<
     return;
   }
   for (const Ref<MeshRenderer>& other : Owner()->GetAllInChildren<MeshRenderer>()) {
-    if (other->Owner() != Owner()) {
+    if (other->Owner() != Owner() && !IsSoftSpot(*other)) {
       other->Owner()->GetOrAdd<FlashEffect>()->StartFlashEffect(flashAnimation, flashMaterial, flashColor,
                                                                 duration);
     }

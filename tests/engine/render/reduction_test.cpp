@@ -60,6 +60,22 @@ TEST_F(ReductionTest, ADistantCrowdLooksTheSameInFarFewerTrianglesAndDraws) {
   }
 }
 
+TEST_F(ReductionTest, ShadowsShareADrawUnlessSomethingElseIsDrawnBetweenThem) {
+  Renderer::Capture();
+  const int without = Renderer::Statistics().draws;
+  std::vector<Ref<SceneObject>> shadows;
+  for (int index = 0; index < 5; ++index) {
+    shadows.push_back(Spawn(R"({"base": "Common/BlobShadow"})"));
+    shadows.back()->SetPosition(Vec3(0, -8, index));
+  }
+  Renderer::Capture();
+  EXPECT_EQ(Renderer::Statistics().draws, without + 1);
+
+  shadows[2]->Get<MeshRenderer>()->tint = Color{1, 0, 0};
+  Renderer::Capture();
+  EXPECT_EQ(Renderer::Statistics().draws, without + 3);
+}
+
 TEST_F(ReductionTest, AMeshThatHasBeenChangedIsNoLongerDrawnFromItsOldLevels) {
   const std::shared_ptr<Mesh> mesh = Mesh::Load("SampleCreature#Body");
   ASSERT_NE(mesh->Simplified(0, 0.05f), nullptr);
