@@ -1,6 +1,22 @@
 #include "foundation/screens/animation_hold.h"
 
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/core/text.h"
 #include "foundation/screens/canvas_controller.h"
+
+namespace {
+
+void CheckClip(const Animator& animator, const std::string& stateName, const std::string& message,
+               Problems& problems) {
+  const AnimationState* state = animator.Controller() ? animator.Controller()->Find(stateName) : nullptr;
+  if (!state || std::ranges::count(state->events, message, &AnimationEvent::message) == 0) {
+    problems.Report(Format("its animator needs a state \"{0}\" that sends \"{1}\"", stateName, message));
+  }
+}
+
+}  // namespace
 
 void AnimationHold::Take(Ref<SceneObject> object) {
   if (object->IsActiveInHierarchy()) {
@@ -11,6 +27,14 @@ void AnimationHold::Take(Ref<SceneObject> object) {
 void AnimationHold::Release(Ref<SceneObject> object) {
   if (const Ref<AnimationHold> hold = object->Get<AnimationHold>()) {
     hold->SetHeld(false);
+  }
+}
+
+void AnimationHold::CheckClips(Ref<SceneObject> object, const std::string& openState,
+                               const std::string& closeState, Problems& problems) {
+  if (const Ref<Animator> animator = object->Get<Animator>()) {
+    CheckClip(*animator, openState, "OpenAnimationComplete", problems);
+    CheckClip(*animator, closeState, "CloseAnimationComplete", problems);
   }
 }
 

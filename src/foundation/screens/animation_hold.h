@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 /// An object's share of `CanvasController::AnimationCount`: at most one, however often its clips restart.
@@ -9,6 +11,10 @@ class AnimationHold : public Component {
  public:
   static void Take(Ref<SceneObject> object);
   static void Release(Ref<SceneObject> object);
+
+  /// Reports an animator whose two states would never give the count back.
+  static void CheckClips(Ref<SceneObject> object, const std::string& openState, const std::string& closeState,
+                         Problems& problems);
 
  private:
   void OnDisable() override;

@@ -12,6 +12,10 @@ void UI_ElementBase::Describe(Fields& fields) {
   fields.Message("CloseAnimationComplete", &UI_ElementBase::CloseAnimationComplete);
 }
 
+void UI_ElementBase::Check(Problems& problems) {
+  AnimationHold::CheckClips(Owner(), AOpen(), AClose(), problems);
+}
+
 void UI_ElementBase::OnCreate() {
   anim = Get<Animator>();
 }

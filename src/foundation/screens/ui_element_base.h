@@ -11,6 +11,7 @@ class Animator;
 class UI_ElementBase : public Component {
  public:
   void Describe(Fields& fields) override;
+  void Check(Problems& problems) override;
 
   // A subclass that overrides one of these two keeps the other with `using UI_ElementBase::Close;`.
   virtual void Close();

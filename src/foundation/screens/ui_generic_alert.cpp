@@ -9,6 +9,9 @@
 
 namespace {
 
+constexpr const char* kOpenState = "PopupSlideOpen";
+constexpr const char* kCloseState = "PopupSlideClosed";
+
 std::string ButtonText(const Localization::LocalizedAlert& alert, size_t index,
                        const UI_GenericAlert::Params& params) {
   return index < alert.buttons.size() ? FormatList(alert.buttons[index], params) : "";
@@ -88,6 +91,10 @@ void UI_GenericAlert::Bind(Ref<Button> button, Action action, bool autoClose) {
   }));
 }
 
+void UI_GenericAlert::Check(Problems& problems) {
+  AnimationHold::CheckClips(Owner(), kOpenState, kCloseState, problems);
+}
+
 void UI_GenericAlert::OnCreate() {
   anim = Get<Animator>();
 }
@@ -96,7 +103,7 @@ void UI_GenericAlert::OnEnable() {
   if (!anim) {
     anim = Get<Animator>();
   }
-  anim->Play("PopupSlideOpen");
+  anim->Play(kOpenState);
   AnimationHold::Take(Owner());
   SoundManager::PlaySound(SoundNames::PopupOpen);
 }
@@ -105,7 +112,7 @@ void UI_GenericAlert::CloseAlert() {
   if (!Owner()->IsActiveInHierarchy()) {
     return;
   }
-  anim->Play("PopupSlideClosed");
+  anim->Play(kCloseState);
   AnimationHold::Take(Owner());
   SoundManager::PlaySound(SoundNames::PopupClose);
 }

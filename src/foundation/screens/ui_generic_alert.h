@@ -26,6 +26,7 @@ class UI_GenericAlert : public Component {
   };
 
   void Describe(Fields& fields) override;
+  void Check(Problems& problems) override;
 
   // The close button shows only with a `cancelAction`; the dimmed background always cancels.
 

@@ -1,13 +1,10 @@
 #include "foundation/singletons/singleton_log.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
 
 bool SingletonLog::Verbose() {
-#ifdef NDEBUG
-  return false;
-#else
-  return true;
-#endif
+  return Application::IsDevelopmentBuild();
 }
 
 void SingletonLog::Note(const std::string& text) {

@@ -109,6 +109,15 @@ TEST_F(CanvasControllerTest, NoSequenceOfOpensAndClosesLeavesTheBlockerUp) {
   EXPECT_FALSE(WasLogged("Negative animationCount!"));
 }
 
+TEST_F(CanvasControllerTest, TheContentCheckFindsAClipThatWouldLeaveTheBlockerUp) {
+  const Ref<SceneObject> popup = Spawn(R"({"base": "Foundation/Element", "components": {"UI_Popup": {},
+    "Animator": {"controller": {"states": {"PopupSlideClosed": {"events": []}}}}}})");
+  Problems problems;
+  Find("Pause")->Get<UI_Popup>()->Check(problems);
+  popup->Get<UI_Popup>()->Check(problems);
+  EXPECT_THAT(problems.Lines(), ElementsAre(testing::HasSubstr("CloseAnimationComplete")));
+}
+
 TEST_F(CanvasControllerTest, ASecondControllerLeavesTheFirstAlone) {
   CanvasController::Open(Popups::Settings);
   const Ref<SceneObject> second = Spawn(R"({"components": {"CanvasController": {}}})");

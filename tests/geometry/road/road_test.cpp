@@ -140,7 +140,8 @@ TEST_F(RoadPictureTest, TheDeckIsDrawnWhereTheRoadRuns) {
   Keep(picture, "road");
   const Ref<LineTool> road = Scenes::FindObject("Road")->Get<LineTool>();
   const auto brightnessAt = [&](float distance) {
-    const Vec3 pixel = Camera::Main()->WorldToScreenPoint(road->GetPointAtDistance(distance));
+    const Vec3 pixel = Camera::Main()->WorldToScreenPoint(road->GetPointAtDistance(distance) +
+                                                          road->GetRotationAtDistance(distance) * kRight);
     return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)).g;
   };
   EXPECT_GT(brightnessAt(12), 180);
