@@ -6,6 +6,7 @@
 #include "level/content/level_assets.h"
 #include "level/ingredients/ingredient_base.h"
 #include "playtest/journeys/journeys.h"
+#include "playtest/moves/brewing.h"
 
 namespace {
 
@@ -27,17 +28,13 @@ void SaveBrew(int pick, int featureCount, int tier) {
 }
 
 void PrepareSomeProgress() {
+  SaveBrew(1, 3, 0);
   for (int pick = 0; pick < 5; ++pick) {
     SaveBrew(pick, 1, pick == 2 ? 1 : 0);
   }
-  SaveBrew(1, 3, 0);
   PlayerData::SetSelectedLevelIdx(1);
   PlayerData::SetManaCrystals(120);
   PlayerData::SaveBrewletsToDisk();
-}
-
-void AwaitMenu(Player& player) {
-  player.WaitUntil("the main menu", [] { return static_cast<bool>(FindTappable("Main/Start")); });
 }
 
 void Open(Player& player, const std::string& screen) {
@@ -47,14 +44,14 @@ void Open(Player& player, const std::string& screen) {
 
 void Close(Player& player, const std::string& screen) {
   player.TapControl(screen + "/Close");
-  AwaitMenu(player);
+  WaitForMainMenu(player);
 }
 
 void WatchStartUp(Player& player) {
   player.Wait(2);
   player.Expect(TextOf("Preloader/Status").starts_with("加载中"), "the preloader to say that it is loading");
   player.Shot("preloader");
-  AwaitMenu(player);
+  WaitForMainMenu(player);
   player.Wait(1);
   player.Shot("main-menu");
 }
@@ -82,7 +79,7 @@ void ChooseLevel(Player& player, int number) {
   Open(player, "LevelSelect");
   player.Shot("level-select");
   player.TapControl(FindActive("LevelSelect/Level").at(number - 1));
-  AwaitMenu(player);
+  WaitForMainMenu(player);
   player.Expect(Contains(TextOf("Main/Start"), ToText(number)), "the menu to offer the chosen level");
   player.Shot("chosen-level");
 }
@@ -111,7 +108,7 @@ void BrowseBestiary(Player& player) {
 }
 
 void FindAllAsItWasLeft(Player& player) {
-  AwaitMenu(player);
+  WaitForMainMenu(player);
   player.Expect(
       !AudioSave::GetAudio(ZNTOOL::MusicType::bgm) && !AudioSave::GetAudio(ZNTOOL::MusicType::sound),
       "music and sound to stay off");

@@ -77,6 +77,7 @@ TEST_F(Menu, RateUsStopsTimeUntilItIsLeftByEitherWay) {
   const Ref<SceneObject> popup = Find({"RateUs"});
   for (const bool rates : {false, true}) {
     popup->SetActive(true);
+    RunFrames();
     EXPECT_EQ(Clock::TimeScale(), 0);
     Tap(popup->FindDescendant(rates ? "Rate" : "No"));
     if (rates) {
