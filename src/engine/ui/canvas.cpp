@@ -99,7 +99,10 @@ void Canvas::FitAll() {
 }
 
 void Canvas::Draw(DrawList& list) {
-  DrawCanvas(*this, list);
+  // One inside another is drawn by its root.
+  if (IsRoot()) {
+    DrawCanvas(*this, list);
+  }
 }
 
 bool Canvas::IsOverlay() const {

@@ -44,6 +44,12 @@ TEST_F(UiDrawing, FillsGroupsAndGreyscaleShowInThePixels) {
   EXPECT_EQ(Renderer::Statistics().draws, 1);
 }
 
+TEST_F(UiDrawing, ACanvasInsideAnotherIsDrawnOnce) {
+  Show(R"("Veil": {"components": {"UiRect": {"size": [200, 200]}, "Canvas": {"sortingOrder": 5},
+                                  "Image": {"color": "#FFFFFF80"}}})");
+  EXPECT_THAT(FromCenter(0, 0), LooksLike("#808080"));
+}
+
 TEST_F(UiDrawing, APressedButtonIsDrawnSquashedAndSpringsBack) {
   Show(
       R"("Button": {"components": {"UiRect": {"size": [400, 400]}, "Image": {}, "Button": {"squash": 0.2}}})");
