@@ -37,6 +37,7 @@
 #include "level/ingredients/stations/scoop_ingredient.h"
 #include "level/ingredients/stations/slice_object.h"
 #include "level/ingredients/stations/station_hint.h"
+#include "level/ingredients/stations/table_shadow.h"
 #include "level/liquid/bubble_object.h"
 #include "level/liquid/color_styles.h"
 #include "level/liquid/liquid.h"
@@ -92,6 +93,7 @@ void RegisterLevelTypes() {
   TypeRegistry::Add<ScoopIngredient>();
   TypeRegistry::Add<SliceObject>();
   TypeRegistry::Add<StationHint>();
+  TypeRegistry::Add<TableShadow>();
   TypeRegistry::Add<Sliceable>();
 
   TypeRegistry::Add<Liquid>();

@@ -38,19 +38,19 @@ void GiveBodyAndHull(SceneObject& object) {
   object.GetOrAdd<RigidBody>();
 }
 
-void GiveMesh(SceneObject& object, MeshData data) {
+/// The object's origin moves to the middle of the piece, so that its position says where the piece is.
+void GiveMesh(SceneObject& object, const Pose& pose, MeshData data) {
+  const Vec3 middle = Mesh(data).LocalBounds().center;
+  for (Vec3& vertex : data.vertices) {
+    vertex -= middle;
+  }
+  RigidBody& body = *object.Get<RigidBody>();
+  body.SetRotation(pose.rotation);
+  body.SetPosition(pose.position + pose.rotation * (middle * object.WorldScale()));
+
   const auto mesh = std::make_shared<Mesh>(std::move(data));
   object.Get<MeshRenderer>()->SetMesh(mesh);
   object.Get<MeshCollider>()->mesh = mesh;
-}
-
-Ref<SceneObject> CopyWithoutChildren(SceneObject& object) {
-  const Ref<SceneObject> copy = Instantiate(Ref<SceneObject>(&object), object.Parent());
-  for (const Ref<SceneObject>& child : copy->Children()) {
-    child->SetActive(false);
-    Destroy(child);
-  }
-  return copy;
 }
 
 }  // namespace
@@ -81,18 +81,17 @@ void Cuttable::Cut(const Plane& plane, const Report& report) {
   }
 
   GiveBodyAndHull(object);
-  const Ref<SceneObject> added = CopyWithoutChildren(object);
-  GiveMesh(object, std::move(larger));
-  GiveMesh(*added, std::move(smaller));
-
+  const Ref<SceneObject> added = Instantiate(Owner(), object.Parent());
   RigidBody& keptBody = *Get<RigidBody>();
   RigidBody& addedBody = *added->Get<RigidBody>();
+  const Pose pose{keptBody.Position(), keptBody.Rotation()};
+  GiveMesh(object, pose, std::move(larger));
+  GiveMesh(*added, pose, std::move(smaller));
+
   if (Get<CutMassSharer>()) {
     addedBody.mass = keptBody.mass * share;
     keptBody.mass -= addedBody.mass;
   }
-  addedBody.SetPosition(keptBody.Position());
-  addedBody.SetRotation(keptBody.Rotation());
   const Vec3 away = frontIsSmaller ? plane.normal : -plane.normal;
   addedBody.SetVelocity(keptBody.Velocity() + away * partingSpeed);
   addedBody.SetAngularVelocity(keptBody.AngularVelocity() + Cross(kUp, away) * partingSpin);

@@ -5,14 +5,14 @@
 #include "engine/core/bounds.h"
 #include "engine/scene/component.h"
 
-/// The two pieces of a cut. `kept` is the object that was cut; it keeps the larger piece, and its children.
+/// The two pieces of a cut. `kept` is the object that was cut; it keeps the larger piece.
 struct CutReport {
   Ref<SceneObject> kept;
   Ref<SceneObject> added;
 };
 
-/// Lets a plane cut the closed mesh that its object draws. Both pieces have the object's components, among
-/// them a rigid body and a convex mesh collider, and can be cut again.
+/// Lets a plane cut the closed mesh that its object draws. Each piece has its origin at its own middle, the
+/// object's children and components, a rigid body and a convex mesh collider, and can be cut again.
 class Cuttable : public Component {
  public:
   using Report = std::function<void(const CutReport&)>;

@@ -82,7 +82,7 @@ void CuttingIngredient::CarryToPot() {
     }
   }
   cuttingBoard->Owner()->SetParent(Owner());
-  Slide(knife->Owner(), kOffStage, 1, easeInOut);
+  Slide(knife->Owner(), kOffStage, 1, easeInOut, [this] { knife->Owner()->SetActive(false); });
   Travel(PotCenter() + Vec3(0, 9, 0), [=, this] { TipIn(rbObjs); });
 }
 

@@ -1,6 +1,7 @@
 #include "level/ingredients/stations/knife.h"
 
 #include "engine/core/lists.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/physics/collider.h"
 #include "level/ingredients/stations/slice_object.h"
 
@@ -16,6 +17,7 @@ int nextSliceId = 0;
 void Knife::Describe(Fields& fields) {
   fields.Value("tipPivot", tipPivot);
   fields.Value("basePivot", basePivot);
+  fields.Value("chopPfx", chopPfx);
 }
 
 void Knife::AttemptCut() {
@@ -35,5 +37,8 @@ void Knife::AttemptCut() {
   }
   for (const Ref<SliceObject>& food : struck) {
     food->Slice(blade, nextSliceId++, {});
+  }
+  if (chopPfx && !struck.empty()) {
+    chopPfx->Play();
   }
 }

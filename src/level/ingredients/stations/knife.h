@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+class ParticleEmitter;
+
 /// A blade, whose edge runs from `basePivot` to `tipPivot`.
 class Knife : public Component {
  public:
@@ -12,4 +14,6 @@ class Knife : public Component {
 
   Ref<SceneObject> tipPivot;
   Ref<SceneObject> basePivot;
+  /// Plays when the edge meets food; may be empty.
+  Ref<ParticleEmitter> chopPfx;
 };

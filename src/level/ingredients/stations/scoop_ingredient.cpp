@@ -52,6 +52,13 @@ void ScoopIngredient::GrabIngredient(Action released, Action completed) {
   SetEnabled(true);
 }
 
+std::optional<Vec3> ScoopIngredient::Goal() const {
+  if (!IsEnabled() || scoopState != ScoopState::Drag) {
+    return std::nullopt;
+  }
+  return Vec3(PotCenter().x, CarryHeight(), PotCenter().z);
+}
+
 void ScoopIngredient::OnFrame() {
   if (scoopState == ScoopState::Drag) {
     UpdateDrag();

@@ -16,6 +16,7 @@ class ScoopIngredient : public StationIngredient {
   void StartedIngredient() override;
   void GrabIngredient(Action released, Action completed) override;
   bool AwaitsPlayer() const override { return IsEnabled() && scoopState != ScoopState::Wait && !autoPlay; }
+  std::optional<Vec3> Goal() const override;
   ScoopState State() const { return scoopState; }
 
   void Open();

@@ -12,9 +12,12 @@ class StationHint : public Component {
 
  private:
   void OnAfterFrame() override;
+  void MarkGoal();
 
   Ref<StationIngredient> station;
   Ref<SceneObject> gesture;
+  /// Is shown where this object would be with the station at its goal; may be empty.
+  Ref<SceneObject> goalMarker;
   float delay = 0.4f;
 
   float idleSeconds = 0;

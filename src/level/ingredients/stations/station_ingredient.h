@@ -18,6 +18,8 @@ class StationIngredient : public IngredientBase {
 
   /// Whether the mini-game is on, as opposed to the station moving by itself.
   virtual bool AwaitsPlayer() const = 0;
+  /// Where the player has yet to carry it, if that is hard to judge by eye.
+  virtual std::optional<Vec3> Goal() const { return std::nullopt; }
 
   /// One splash for all the pieces, which the next stir clears away.
   static void MakeSplash(Ref<SceneObject> parent, const std::vector<Ref<SceneObject>>& pieces);
