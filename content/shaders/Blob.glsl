@@ -15,6 +15,10 @@ void main() {
 #else
 void main() {
   vec4 color = _Color * uTint;
-  oColor = vec4(color.rgb, color.a * smoothstep(0.0, _Softness, 1.0 - length(vOffset)));
+  color.a *= smoothstep(0.0, _Softness, 1.0 - length(vOffset));
+#ifdef MULTIPLIED
+  color.rgb = mix(vec3(1.0), color.rgb, color.a);
+#endif
+  oColor = color;
 }
 #endif

@@ -3,7 +3,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/shader.h"
 
 namespace {
 
@@ -12,7 +11,7 @@ constexpr float kLingerSeconds = 2;
 /// A shadow or a glow. A flash would light up the whole square on which it is drawn.
 bool IsSoftSpot(const MeshRenderer& renderer) {
   const std::shared_ptr<Material> material = renderer.SharedMaterial();
-  return material && material->GetShader() == Shader::Load("Blob");
+  return material && !material->state.depthWrite;
 }
 
 }  // namespace
