@@ -109,8 +109,8 @@ class GardenController : public SingletonScene<GardenController> {
   bool IsEmptyCell(int x, int y) const;
   void AddUncollectedGem(Ref<GardenGemRock> gem);
   void RemoveUncollectedGem(Ref<GardenGemRock> gem);
-  /// Hands a gem to the portal; false while there is none.
-  bool CollectedGem(PortalGems gemType);
+  /// Hands a gem to the portal, which must be there.
+  void CollectedGem(PortalGems gemType);
   /// Logs what clearing the whole grid would give.
   void PrintStats() const;
 

@@ -4,6 +4,8 @@
 #include "shell/game/game_manager.h"
 #include "shell/game/game_settings.h"
 #include "shell/screens/beastiary_element.h"
+#include "shell/screens/brewlet_bar.h"
+#include "shell/screens/brewlet_element.h"
 #include "shell/screens/continuous_scroll.h"
 #include "shell/screens/ingredients_overview_element.h"
 #include "shell/screens/main_progress_dot_element.h"
@@ -12,6 +14,8 @@
 #include "shell/screens/purchasable_ingredient_element.h"
 #include "shell/screens/ui_add_more_ingredients.h"
 #include "shell/screens/ui_beastiary.h"
+#include "shell/screens/ui_cauldron_reward.h"
+#include "shell/screens/ui_chest_reward.h"
 #include "shell/screens/ui_game_over.h"
 #include "shell/screens/ui_ingame.h"
 #include "shell/screens/ui_ingredient_purchase.h"
@@ -54,4 +58,8 @@ void RegisterShellTypes() {
   TypeRegistry::Add<UI_Revive>();
   TypeRegistry::Add<UI_Settings>();
   TypeRegistry::Add<UI_Skins>();
+  TypeRegistry::Add<BrewletBar>();
+  TypeRegistry::Add<BrewletElement>();
+  TypeRegistry::Add<UI_CauldronReward>();
+  TypeRegistry::Add<UI_ChestReward>();
 }

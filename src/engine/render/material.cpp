@@ -64,6 +64,7 @@ std::shared_ptr<Material> ReadMaterialFile(const std::string& name) {
   const Problems::Scope place(problems, "materials/" + name + ".json: ");
   FieldReader reader(problems, FieldReader::Source::Content);
   std::shared_ptr<Material> material = ReadMaterial(ContentFiles::ReadWithBase("materials", name), reader);
+  material->fileName = name;
   if (!problems.IsEmpty()) {
     throw ContentError(problems.Lines().front());
   }

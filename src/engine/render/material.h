@@ -50,6 +50,8 @@ class Material : public Resource {
   std::shared_ptr<Texture> MainTexture() const { return GetTexture("_MainTex"); }
   void SetMainTexture(std::shared_ptr<Texture> value) { SetTexture("_MainTex", std::move(value)); }
 
+  /// Of the file that it, or the material that it is a copy of, was read from.
+  std::string fileName;
   int renderQueue = 2000;
   RenderState state;
   /// Whether the mesh is drawn a second time, as its outline.

@@ -36,6 +36,8 @@ class GardenBrewlet : public GardenWalker {
   void SetIdle();
   /// Gives up its walk, job or slot, and then does nothing until it is told to.
   void SetBusy();
+  /// Gives up its walk, job or slot, and is idle.
+  void Recall();
   /// Pops into being at a point, to be carried.
   void Emerge(Vec3 point);
   void DragTo(Vec3 pos);
@@ -74,11 +76,12 @@ class GardenBrewlet : public GardenWalker {
   void RestInBuilding();
   void ShowMallet(bool shown);
   void ShowBoost();
+  void KeepPoseInRecord();
   void StandOn(Vec2Int cell);
   Vec2Int CellUnderBody() const;
   Ref<GardenBuilding> CurrentBuilding() const;
 
-  bool GoToGridPosition(Vec2Int targetPos, const Action& onInit, Action onComplete);
+  bool GoToGridPosition(Vec2Int targetPos, Action onComplete);
   bool GoNoNearestEmptyCell(Action onReachedCell);
   Routine WalkToEmpty(Vec2Int target, Action onReachedCell);
   Routine WalkStraightTo(Ref<GardenPOI> poi);

@@ -5,6 +5,7 @@
 #include "garden/buildings/building_data.h"
 #include "garden/buildings/building_mesh.h"
 #include "garden/poi/garden_poi.h"
+#include "level/content/mesh_assets.h"
 
 class GardenBuildingCanvas;
 
@@ -62,6 +63,7 @@ class GardenBuilding : public GardenPOI {
   std::string SaveCellData() const override { return ToJsonText(data); }
   void ExecuteDone() override { OnMultiCellExecuteDone(Cell()); }
 
+  const MeshAssets::BuildingMesh& Catalogue() const;
   void DoPurchase();
   void CreateBuildingMesh();
   void ShowFirstSlot();

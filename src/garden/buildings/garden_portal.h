@@ -45,7 +45,6 @@ class GardenPortal : public GardenPOI {
 
  private:
   void OnCreate() override;
-  void OnDisable() override;
   void LoadCellData() override;
   std::string SaveCellData() const override { return ToJsonText(data); }
   void ExecuteDone() override {}

@@ -14,16 +14,13 @@ class GardenBuriedTreasure : public GardenPOI {
   };
 
   int Pritority() override { return 1; }
-  void CancelExecute() override;
   void ClaimReward();
   void HandleClickArrowButton(bool isRvReady);
 
   GardenBuriedTreasureCellData data;
 
  private:
-  void OnCreate() override;
   void OnEnable() override { HandleClickArrowButton(true); }
-  void OnDisable() override;
   void LoadCellData() override;
   std::string SaveCellData() const override { return ToJsonText(data); }
   void ExecuteDone() override;

@@ -25,7 +25,7 @@ class GardenFlowerbed : public GardenPOI {
 
  private:
   void OnFrame() override;
-  void LoadCellData() override { data = ReadKindRecord<FlowerbedCellData>(); }
+  void LoadCellData() override;
   std::string SaveCellData() const override { return ToJsonText(data); }
   void ExecuteDone() override { StartProcess(); }
 

@@ -11,13 +11,13 @@
 #include "garden/grid/cell_data.h"
 
 class ArrowObject;
-class BoxCollider;
 class GardenBrewlet;
 class GardenController;
 class GardenProgressBar;
 class MultiCellPOI;
 class UpgradeObject;
 enum class BrewletRarity;
+enum class ShrubType;
 
 /// Which part of a blueprint's outline a cell shows.
 enum class BlueprintDirection {
@@ -79,7 +79,7 @@ class GardenPOI : public CustomBehaviour {
   virtual void Execute(Ref<GardenBrewlet> brewlet, const Action& onUpdate);
   /// Goes on with the saved start and end, which the boost then no longer moves.
   virtual void ResumeExecute(Ref<GardenBrewlet> brewlet, const Action& onUpdate);
-  /// The next job goes on from the progress made.
+  /// Leaves the cell ready. The next job goes on from the progress made.
   virtual void CancelExecute();
   /// Finishes the job at once, whether or not anybody had begun it.
   void SkipToExecuteComplete();
@@ -115,10 +115,12 @@ class GardenPOI : public CustomBehaviour {
   virtual void ExecuteDone() = 0;
   /// Ends the job, and lets the Brewlet go if one is given.
   void ExecuteComplete(Ref<GardenBrewlet> brewlet);
+  /// The start or end of a timer, brought forward by what the boost gains in this frame.
+  static int64_t Boosted(int64_t tick);
   /// Whoever works on any cell of the footprint.
   Ref<GardenBrewlet> GetFootprintOccupant();
   Ref<MultiCellPOI> SecondaryAt(Vec2Int cellPos) const;
-  /// Makes `col` a trigger around the footprint, for taps.
+  /// Gives its object a trigger around the footprint, for taps.
   void FitCollider();
   /// Offers a video. The answer is dropped if this point has left the garden by then.
   void ShowVideo(const std::string& location, std::function<void(bool)> onAnswer);
@@ -133,6 +135,7 @@ class GardenPOI : public CustomBehaviour {
   void RemoveClickUpgrade();
   void RemoveArrow();
   void GiveReward(int rockReward, int woodReward);
+  void GiveShrubReward(ShrubType shrubType);
   static void PlayTapFeedback(Ref<SceneObject> object);
   /// A copy of a template in the middle of the footprint, below this point.
   Ref<SceneObject> PlaceAtCenter(Ref<SceneObject> original) const;
@@ -151,12 +154,10 @@ class GardenPOI : public CustomBehaviour {
 
   void StartJob(JobKind kind, Ref<GardenBrewlet> brewlet, const Action& onUpdate);
   Routine RunJob(JobKind kind, Ref<GardenBrewlet> brewlet, Action onUpdate);
-  void BoostJob();
 
   mutable Ref<GardenController> _controller;
   Ref<GardenBrewlet> _occupant;
   RoutineHandle executeRoutine;
-  Ref<BoxCollider> col;
   Ref<GardenProgressBar> progressBar;
   Ref<UpgradeObject> clickUpgrade;
   bool hasArrow = false;

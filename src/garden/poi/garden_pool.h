@@ -17,8 +17,8 @@ class GardenPool : public SingletonScene<GardenPool> {
   /// Fills the pools, unless that has been done.
   void Init();
 
-  /// A type that the catalogue lacks is a fault.
-  static Ref<ShrubObject> GetShrub(ShrubType shrubType);
+  /// A model at that place. A type that the catalogue lacks is a fault.
+  static Ref<ShrubObject> GetShrub(ShrubType shrubType, Ref<SceneObject> parent, Vec3 position);
   static void ReturnShrub(Ref<ShrubObject> shrubObject);
 
   static Ref<PooledPS> GetClearingEffect();

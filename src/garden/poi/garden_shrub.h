@@ -27,7 +27,6 @@ class GardenShrub : public GardenPOI {
   void OnMultiCellExecuteResume(Vec2Int cellPos, Ref<GardenBrewlet> brewlet, const Action& onUpdate) override;
   void OnMultiCellExecuteCancel(Vec2Int cellPos) override;
   void OnMultiCellExecuteDone(Vec2Int) override { ExecuteDone(); }
-  void CancelExecute() override;
   void ReturnPoolObjs() override;
 
   ShrubCellData data;

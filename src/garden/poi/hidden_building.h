@@ -42,7 +42,6 @@ class HiddenBuilding : public GardenPOI {
   void OnMultiCellExecuteDone(Vec2Int cellPos) override;
   void MultiCellWasTapped(Vec2Int gridPos) override;
   void WasTapped() override { MultiCellWasTapped(Cell()); }
-  void CancelExecute() override;
   void LoadMesh() override;
   void ReturnPoolObjs() override;
 

@@ -20,7 +20,7 @@ class MultiCellPOI : public GardenPOI {
 
   void BaseExecute(Ref<GardenBrewlet> brewlet, const Action& onUpdate);
   void BaseResumeExecute(Ref<GardenBrewlet> brewlet, const Action& onUpdate);
-  void BaseCancelExecute() { GardenPOI::CancelExecute(); }
+  void BaseCancelExecute();
 
  private:
   void LoadCellData() override;

@@ -23,6 +23,8 @@ class UI_Garden : public UI_Panel {
   static Ref<UI_Garden> Panel();
   /// Closes the garden, and brings the main menu and its waiting level back.
   static void LeaveGarden();
+  /// Takes back the request, made on the way here, to hide the floating ad.
+  static void AllowFloatingAd();
 
   static Ref<GardenProgressBar> AddProgressBar();
   static void RemoveProgressBar(Ref<GardenProgressBar> bar);
@@ -66,6 +68,7 @@ class UI_Garden : public UI_Panel {
   void FillBar();
   static std::vector<std::shared_ptr<SavedBrewlet>> UnplacedBrewlets();
   Ref<BrewletElement> AddBrewletElement(const std::shared_ptr<SavedBrewlet>& savedBrewlet);
+  void GrowIn(Ref<BrewletElement> element);
   void ToggleScrollRect();
 
   Ref<StackLayout> scrollGroup;

@@ -2,6 +2,15 @@
 #include "engine/render/material.h"
 #include "engine/ui/canvas.h"
 #include "foundation/effects/floating_text.h"
+#include "garden/agents/garden_brewlet.h"
+#include "garden/agents/garden_super_creature.h"
+#include "garden/poi/garden_poi.h"
+#include "garden/screens/arrow_object.h"
+#include "garden/screens/garden_building_canvas.h"
+#include "garden/screens/garden_egg_canvas.h"
+#include "garden/screens/garden_progress_bar.h"
+#include "garden/screens/upgrade_object.h"
+#include "garden/screens/upgrade_portal_canvas.h"
 #include "level/content/level_assets.h"
 #include "level/flow/level.h"
 #include "level/ingredients/grouped_ingredients.h"
@@ -58,5 +67,26 @@ void LevelAssets::Describe(Fields& fields) {
   fields.Value("unlockRVCanvas", unlockRVCanvas);
   fields.Value("waveWandAnimController", waveWandAnimController);
 
+  fields.Value("gardenBrewlet", gardenBrewlet);
+  fields.Value("gardenSuperCreature", gardenSuperCreature);
+  fields.Value("shrubPOI", shrubPOI);
+  fields.Value("flowerbedPOI", flowerbedPOI);
+  fields.Value("buriedTreasurePOI", buriedTreasurePOI);
+  fields.Value("hiddenBuildingPOI", hiddenBuildingPOI);
+  fields.Value("buildingPOI", buildingPOI);
+  fields.Value("multiCellPOI", multiCellPOI);
+  fields.Value("manaTreePOI", manaTreePOI);
+  fields.Value("portalPOI", portalPOI);
+  fields.Value("portalGemPOI", portalGemPOI);
+  fields.Value("cauldronPOI", cauldronPOI);
+  fields.Value("eggPOI", eggPOI);
+  fields.Value("upgradePortalRVCanvas", upgradePortalRVCanvas);
+  fields.Value("buildingCanvas", buildingCanvas);
+  fields.Value("manatreeClaimCanvas", manatreeClaimCanvas);
+  fields.Value("gardenEggCanvas", gardenEggCanvas);
+  fields.Value("tapGardenCauldronCanvas", tapGardenCauldronCanvas);
+  fields.Value("gardenProgressBar", gardenProgressBar);
+  fields.Value("clickArrow", clickArrow);
+  fields.Value("clickUpgrade", clickUpgrade);
   fields.Value("floatingText", floatingText);
 }

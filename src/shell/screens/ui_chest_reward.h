@@ -32,12 +32,11 @@ class UI_ChestReward : public UI_Popup {
 
  private:
   void OpenWithClosedChest();
-  void RevealPrizes();
+  Routine RevealPrizes();
   void RevealWand();
   void ShowExits(bool shown);
   /// Closes the popup, by way of the rate-us or the interstitial hook.
   void Leave(const Action& onClosed);
-  static Routine OpenInterstitial();
 
   /// Has the state "Opening Chest".
   Ref<Animator> chestAnimator;

@@ -1,0 +1,11 @@
+#include "garden/buildings/temporary_garden_cauldron.h"
+
+#include "engine/platform/input.h"
+#include "foundation/input/ray_cast_util.h"
+#include "garden/buildings/garden_cauldron.h"
+
+void Temporary_GardenCauldron::OnFrame() {
+  if (Input::PointerPressed() && RayCastUtil::GetClickedOnObject() == Owner()) {
+    GardenCauldron::StartMergeLevel();
+  }
+}

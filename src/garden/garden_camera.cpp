@@ -1,0 +1,111 @@
+#include "garden/garden_camera.h"
+
+#include "engine/core/clock.h"
+#include "engine/render/camera.h"
+#include "foundation/camera/camera_positions.h"
+#include "garden/grid/garden_grid.h"
+#include "garden/screens/garden_ui_scaler.h"
+
+namespace {
+
+constexpr float kNearest = 5;
+constexpr float kFarthest = 40;
+constexpr float kStartDistance = 18;
+const Vec3 kStartTarget(3, 0, 2);
+
+// The share of the way that is made in each frame.
+constexpr float kOffsetEasing = 0.2f;
+constexpr float kTargetEasing = 0.05f;
+constexpr float kNoticeableZoom = 0.0001f;
+
+}  // namespace
+
+GardenCamera::Lens GardenCamera::Lens::Of(const Camera& camera) {
+  return {camera.fieldOfView, camera.outlineScale};
+}
+
+void GardenCamera::Lens::FitTo(Camera& camera) const {
+  camera.fieldOfView = fieldOfView;
+  camera.outlineScale = outlineScale;
+}
+
+void GardenCamera::Open(Ref<Camera> lens) {
+  CameraPositions::ForcePosition(CameraPositions::CameraPosition::Garden);
+  cam = Camera::Main();
+  ownLens = Lens::Of(*cam);
+  if (lens) {
+    Lens::Of(*lens).FitTo(*cam);
+  }
+
+  if (!grid.hasCameraPos || Normalized(grid.cameraOffset) == Vec3(0)) {
+    grid.hasCameraPos = true;
+    grid.cameraPos = grid.worldOffset + kStartTarget;
+    grid.cameraOffset = -cam->Owner()->Forward() * kStartDistance;
+  }
+  wantedCamPos = Vec3(grid.cameraPos.x, grid.worldOffset.y, grid.cameraPos.z);
+  ClampCameraWantedPositionStrict();
+  wantedCamOffset = grid.cameraOffset;
+  camPos = wantedCamPos;
+  camOffset = wantedCamOffset;
+  currentZoom = Length(wantedCamOffset);
+  cam->Owner()->SetPosition(camPos + camOffset);
+  GardenUIScaler::OnGUIScaled.Raise(CurrentZoomNormalized());
+}
+
+void GardenCamera::Close() {
+  if (cam) {
+    ownLens.FitTo(*cam);
+  }
+}
+
+void GardenCamera::Step() {
+  wantedCamOffset = Normalized(wantedCamOffset) * currentZoom;
+  const float oldDistance = Length(camOffset);
+  camOffset += (wantedCamOffset - camOffset) * kOffsetEasing;
+  if (std::abs(Length(camOffset) - oldDistance) > kNoticeableZoom) {
+    GardenUIScaler::OnGUIScaled.Raise(CurrentZoomNormalized());
+  }
+  camPos += (wantedCamPos - camPos) * kTargetEasing;
+  cam->Owner()->SetPosition(camPos + camOffset);
+
+  grid.cameraPos = wantedCamPos;
+  grid.cameraOffset = wantedCamOffset;
+}
+
+void GardenCamera::FocusOnPosition(Vec3 position) {
+  lastFocusTime = Clock::Time();
+  wantedCamPos = position;
+}
+
+float GardenCamera::SecondsSinceFocus() const {
+  return Clock::Time() - lastFocusTime;
+}
+
+void GardenCamera::Pan(Vec3 movement) {
+  wantedCamPos += Vec3(movement.x, 0, movement.z);
+  ClampCameraWantedPosition();
+}
+
+void GardenCamera::Zoom(float distance) {
+  currentZoom = Clamp(currentZoom + distance, kNearest, kFarthest);
+  ClampCameraWantedPosition();
+}
+
+float GardenCamera::CurrentZoomNormalized() const {
+  return InverseLerp(kNearest, kFarthest, Length(camOffset));
+}
+
+void GardenCamera::ClampCameraWantedPosition() {
+  ClampBetween({-2, -1}, {grid.width + 1, grid.height});
+}
+
+void GardenCamera::ClampCameraWantedPositionStrict() {
+  ClampBetween({0, 0}, grid.GridMax());
+}
+
+void GardenCamera::ClampBetween(Vec2Int lowCell, Vec2Int highCell) {
+  const Vec3 low = grid.GridPosToWorld(lowCell);
+  const Vec3 high = grid.GridPosToWorld(highCell);
+  wantedCamPos.x = Clamp(wantedCamPos.x, low.x, high.x);
+  wantedCamPos.z = Clamp(wantedCamPos.z, low.z, high.z);
+}

@@ -1,0 +1,50 @@
+// The work-speed boost, which runs out by the wall clock.
+
+#include "foundation/audio/audio_manager.h"
+#include "garden/garden_controller.h"
+#include "garden/grid/garden_clock.h"
+#include "level/content/level_assets.h"
+#include "level/content/level_funnel.h"
+#include "shell/game/game_manager.h"
+
+namespace {
+
+constexpr double kBoostSeconds = 60;
+
+}  // namespace
+
+void GardenController::WatchRVIncreaseWorkSpeedRV(std::function<void(bool)> onComplete) {
+  if (!LevelAssets::Funnel()->increaseWorkSpeedRV) {
+    CallIfSet(onComplete, false);
+    return;
+  }
+  GameManager::Instance()->ShowRV("2xWorkSpeed_RV", [onComplete = std::move(onComplete)](bool success) {
+    if (!success) {
+      return;
+    }
+    const bool wasOn = IncreasedWorkSpeed();
+    Instance()->ExtendWorkSpeed();
+    if (!wasOn) {
+      CallIfSet(onComplete, true);
+    }
+    ZNTOOL::AudioManager::OpenAudio(AudioType::explore_speed);
+  });
+}
+
+void GardenController::ExtendWorkSpeed() {
+  const bool wasOn = IncreasedWorkSpeed();
+  // The flag outlasts the end time while the garden is closed.
+  const int64_t from = std::max(wasOn ? GardenGrid::IncreaseWorkSpeedTime() : 0, GardenClock::Now());
+  GardenGrid::SetIncreaseWorkSpeedTime(GardenClock::After(from, kBoostSeconds));
+  if (!wasOn) {
+    GardenGrid::SetIncreasedWorkSpeed(true);
+    onUpdatedWorkSpeed.Raise(true);
+  }
+}
+
+void GardenController::UpdateIncreaseWorkspeed() {
+  if (IncreasedWorkSpeed() && GardenClock::SecondsUntil(GardenGrid::IncreaseWorkSpeedTime()) <= 0) {
+    GardenGrid::SetIncreasedWorkSpeed(false);
+    onUpdatedWorkSpeed.Raise(false);
+  }
+}

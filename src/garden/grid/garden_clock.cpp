@@ -1,0 +1,46 @@
+#include "garden/grid/garden_clock.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/clock.h"
+#include "engine/core/text.h"
+
+namespace {
+
+// A damaged save may hold any number. Within these bounds, the end of the year 9999 and some centuries,
+// nothing below can overflow.
+constexpr int64_t kLastTick = 3'155'378'975'999'999'999;
+constexpr double kLongestSeconds = 1e10;
+
+int64_t Bounded(int64_t tick) {
+  return std::clamp<int64_t>(tick, 0, kLastTick);
+}
+
+}  // namespace
+
+int64_t GardenClock::Now() {
+  return WallClock::LocalTicks();
+}
+
+int64_t GardenClock::After(int64_t tick, double seconds) {
+  const int64_t milliseconds = std::llround(std::clamp(seconds, -kLongestSeconds, kLongestSeconds) * 1000);
+  return Bounded(tick) + milliseconds * WallClock::kTicksPerMillisecond;
+}
+
+double GardenClock::SecondsBetween(int64_t from, int64_t to) {
+  return static_cast<double>(Bounded(to) - Bounded(from)) / WallClock::kTicksPerSecond;
+}
+
+float GardenClock::SecondsSince(int64_t tick) {
+  return static_cast<float>(std::max(0.0, SecondsBetween(tick, Now())));
+}
+
+float GardenClock::Progress(int64_t start, int64_t end) {
+  return static_cast<float>(1 - SecondsUntil(end) / SecondsBetween(start, end));
+}
+
+std::string GardenClock::Countdown(int64_t end) {
+  const auto seconds = static_cast<int64_t>(std::max(0.0, SecondsUntil(end)));
+  return ZeroPadded(seconds / 60, 2) + ":" + ZeroPadded(seconds % 60, 2);
+}

@@ -1,0 +1,54 @@
+#include "garden/screens/ui_manacrystal_collected.h"
+
+#include "engine/core/text.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_rect.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/effects/feedback_manager.h"
+#include "foundation/routines/routine_helper.h"
+#include "foundation/save/player_data.h"
+
+namespace {
+
+constexpr float kCountSeconds = 0.65f;
+
+}  // namespace
+
+void UI_ManacrystalCollected::Describe(Fields& fields) {
+  fields.Value("text", text);
+  fields.Value("totalCrystals", totalCrystals);
+  fields.Value("gemsPfx", gemsPfx);
+}
+
+void UI_ManacrystalCollected::OnEnable() {
+  collectedCrystals = totalCrystals;
+  firstParticleHit = false;
+}
+
+void UI_ManacrystalCollected::PlayCollectionEffect(int amountCollected, Vec3 worldPos) {
+  const Vec2 viewport = Camera::Main()->WorldToViewportPoint(worldPos);
+  const Vec2 canvasSize = Get<UiRect>()->RootCanvas()->GetRect().Size();
+  gemsPfx->Get<UiRect>()->SetOffset((viewport - 0.5f) * canvasSize);
+  gemsPfx->Play();
+  firstParticleHit = false;
+  ShowWithout(amountCollected);
+}
+
+void UI_ManacrystalCollected::OnParticleHit(const ParticleHit&) {
+  FeedbackManager::Scale(Owner());
+  if (std::exchange(firstParticleHit, true)) {
+    return;
+  }
+  RoutineHelper::Lerp(kCountSeconds, WhileAlive([this](float t) {
+                        ShowWithout(FloorToInt(Lerp(static_cast<float>(totalCrystals), 0.0f, t)));
+                        ZNTOOL::AudioManager::OpenAudio(AudioType::get_gems);
+                      }));
+}
+
+void UI_ManacrystalCollected::ShowWithout(int crystals) {
+  collectedCrystals = crystals;
+  text->SetText("<sprite=0>" + ToText(std::max(0, PlayerData::ManaCrystals() - collectedCrystals)));
+}

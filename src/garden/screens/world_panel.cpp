@@ -1,0 +1,10 @@
+#include "garden/screens/world_panel.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+
+void WorldPanel::OnFirstFrame() {
+  const Ref<Camera> cam = Camera::Main();
+  Owner()->GetInChildren<Canvas>(Inactive::Include)->SetCamera(cam);
+  Owner()->SetRotation(cam->Owner()->Rotation());
+}
