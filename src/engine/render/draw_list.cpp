@@ -20,13 +20,13 @@ constexpr float kUnseenError = 1.0f / 1100;
 constexpr float kLargestSimplified = 0.25f;
 
 /// Null where it takes the mesh itself.
-const Mesh* SimplifiedFor(const View& view, const Mesh& mesh, int subMesh, bool outlined, const Mat4& model,
+const Mesh* SimplifiedFor(const View& view, const Mesh& mesh, int subMesh, float error, const Mat4& model,
                           const Vec3& centre) {
   const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
   const float span = view.SpanAt(centre) / scale;
   const Vec3 size = mesh.LocalBounds().Size();
   const bool isSmall = std::max({size.x, size.y, size.z}) < kLargestSimplified * span;
-  return isSmall ? mesh.Simplified(subMesh, (outlined ? kUnseenError : kUnseenError / 2) * span) : nullptr;
+  return isSmall ? mesh.Simplified(subMesh, error * span) : nullptr;
 }
 
 }  // namespace
@@ -79,12 +79,13 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Material& material, 
                        const Color& tint, const Vec3& centre, MeshDetail detail) {
   const bool reducible =
       detail == MeshDetail::AsNeeded && material.GetShader() && material.GetShader()->IsReducible();
-  const Mesh* simplified =
-      reducible ? SimplifiedFor(view, mesh, subMesh, material.outline, model, centre) : nullptr;
+  const float error = coarseness * (material.outline ? kUnseenError : kUnseenError / 2);
+  const Mesh* simplified = reducible ? SimplifiedFor(view, mesh, subMesh, error, model, centre) : nullptr;
   const Mesh::IndexRange range = simplified != nullptr ? simplified->SubMesh(0) : mesh.SubMesh(subMesh);
   if (range.count == 0) {
     return;
   }
+  simplifiedTriangles += simplified != nullptr ? range.count / 3 : 0;
   entries.push_back({KeyFor(material.renderQueue, centre),
                      {.material = &material,
                       .mesh = simplified != nullptr ? simplified : &mesh,

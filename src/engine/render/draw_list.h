@@ -51,7 +51,8 @@ enum class MeshDetail { AsNeeded, Exact };
 /// must live until the picture is drawn.
 class DrawList {
  public:
-  explicit DrawList(const View& view) : view(view) {}
+  /// `coarseness` multiplies the error allowed in simplified meshes.
+  explicit DrawList(const View& view, float coarseness = 1) : view(view), coarseness(coarseness) {}
 
   const View& GetView() const { return view; }
 
@@ -75,6 +76,8 @@ class DrawList {
   /// A quad with uvs from corner to corner, drawn after everything solid: a background, or a blit.
   void AddFullPicture(const Material& material, const Texture* texture = nullptr);
   bool HasMeshes() const;
+  /// In the meshes that were simplified, without outlines.
+  uint32_t SimplifiedTriangles() const { return simplifiedTriangles; }
   std::span<const BatchVertex> BatchVertices() const { return batchVertices; }
   std::span<const uint32_t> BatchIndices() const { return batchIndices; }
 
@@ -97,6 +100,8 @@ class DrawList {
   std::optional<Rect> CurrentClip() const;
 
   View view;
+  float coarseness;
+  uint32_t simplifiedTriangles = 0;
   std::vector<Entry> entries;
   std::vector<BatchVertex> batchVertices;
   std::vector<uint32_t> batchIndices;

@@ -41,8 +41,8 @@ int Samples() {
   return kSamplesByQuality.at(Device::QualityLevel());
 }
 
-DrawList Collect(const View& view, const std::vector<Drawable*>& drawables) {
-  DrawList list(view);
+DrawList Collect(const View& view, const std::vector<Drawable*>& drawables, float coarseness = 1) {
+  DrawList list(view, coarseness);
   for (Drawable* drawable : drawables) {
     const bool isOverlay = drawable->IsOverlay();
     if (view.camera != nullptr ? !isOverlay && drawable->IsSeenBy(*view.camera) : isOverlay) {
@@ -52,10 +52,22 @@ DrawList Collect(const View& view, const std::vector<Drawable*>& drawables) {
   return list;
 }
 
+/// A crowded view gives up some detail to stay within the frame's budget.
+DrawList CollectWithinBudget(const View& view, const std::vector<Drawable*>& drawables) {
+  constexpr float kAffordableTriangles = 72000;
+  DrawList list = Collect(view, drawables);
+  const float excess = static_cast<float>(list.SimplifiedTriangles()) / kAffordableTriangles;
+  if (excess <= 1) {
+    return list;
+  }
+  // Triangles fall about in inverse proportion to the error.
+  return Collect(view, drawables, excess);
+}
+
 void DrawCamera(const Camera& camera, const std::vector<Drawable*>& drawables,
                 const std::optional<Color>& clear) {
   const View view = camera.GetView();
-  DrawList list = Collect(view, drawables);
+  DrawList list = CollectWithinBudget(view, drawables);
   if (camera.background) {
     list.AddFullPicture(*camera.background);
   }

@@ -60,6 +60,16 @@ TEST_F(ReductionTest, ADistantCrowdLooksTheSameInFarFewerTrianglesAndDraws) {
   }
 }
 
+TEST_F(ReductionTest, AnOvercrowdedViewStaysWithinTheBudget) {
+  Renderer::Capture();
+  const int each = Renderer::Statistics().triangles / kCreatures;
+  for (int wanted = 0; wanted < 120000; wanted += each) {
+    Spawn(R"({"model": "SampleCreature", "position": [0, 0, 5]})");
+  }
+  Renderer::Capture();
+  EXPECT_LT(Renderer::Statistics().triangles, 100000);
+}
+
 TEST_F(ReductionTest, ShadowsShareADrawUnlessSomethingElseIsDrawnBetweenThem) {
   Renderer::Capture();
   const int without = Renderer::Statistics().draws;
