@@ -18,6 +18,8 @@ class UI_GameOver : public UI_Popup {
   void ClickedNextLevel();
   void ClickedRetry();
   void UpdateCrystals2XRVButtonState(bool isRvReady);
+  /// A timer may call it; the popup keeps its own time.
+  void SetShowTime() {}
 
  private:
   static constexpr int kLevelReward = 10;

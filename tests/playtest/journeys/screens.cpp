@@ -1,6 +1,9 @@
 // Opens, uses and closes every screen that the main menu leads to.
 
+#include <algorithm>
+
 #include "engine/core/text.h"
+#include "engine/ui/label.h"
 #include "foundation/audio/audio_save.h"
 #include "foundation/save/player_data.h"
 #include "level/content/level_assets.h"
@@ -9,6 +12,9 @@
 #include "playtest/moves/brewing.h"
 
 namespace {
+
+/// How many Brewlets of three ingredients the player starts with.
+constexpr int kShortBrews = 5;
 
 /// Saves a Brewlet of the `pick`th body, colour and run of features.
 void SaveBrew(int pick, int featureCount, int tier) {
@@ -24,12 +30,11 @@ void SaveBrew(int pick, int featureCount, int tier) {
     PlayerData::UnlockIngredient(id.name);
   }
   PlayerData::SaveBrewlet(brewlet);
-  PlayerData::CreatedBrewletCombination(brewlet->ingredients, tier);
 }
 
 void PrepareSomeProgress() {
   SaveBrew(1, 3, 0);
-  for (int pick = 0; pick < 5; ++pick) {
+  for (int pick = 0; pick < kShortBrews; ++pick) {
     SaveBrew(pick, 1, pick == 2 ? 1 : 0);
   }
   PlayerData::SetSelectedLevelIdx(1);
@@ -84,17 +89,21 @@ void ChooseLevel(Player& player, int number) {
   player.Shot("chosen-level");
 }
 
+auto CountNamedCells() {
+  return std::ranges::count_if(FindActive("Cell/Name"),
+                               [](Ref<SceneObject> name) { return name->Get<Label>()->Text() != "???"; });
+}
+
 void BrowseBestiary(Player& player) {
   player.Expect(IsShown("Main/Beastiary/NewTag"), "a tag on the bestiary's button");
   Open(player, "Beastiary");
   player.Expect(IsShown("Cell/NewTag"), "a tag on a Brewlet that is new");
   player.Shot("bestiary");
 
-  const std::string firstName = TextOf("Cell/Name");
+  player.Expect(CountNamedCells() == kShortBrews, "a name for each Brewlet that was brewed");
   player.Drag(PixelAt(0.5f, 0.3f), PixelAt(0.5f, 0.65f), 0.15);
   player.Wait(1.5);
-  player.Expect(firstName != "???" && TextOf("Cell/Name") == "???",
-                "the cells to move on to unknown Brewlets");
+  player.Expect(CountNamedCells() == 0, "the cells to move on to unknown Brewlets");
   player.Shot("bestiary-scrolled");
 
   for (const std::string page : {"4", "5"}) {

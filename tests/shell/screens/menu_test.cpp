@@ -155,6 +155,10 @@ TEST_F(Menu, TheBestiaryScrollsToAPartialLastRowWithTheSameTwelveCells) {
 TEST_F(Menu, ABrewSeenInTheBestiaryIsNotNewInAnotherOrder) {
   PlayerData::ShowAsNewInBeastiary({"Body", "Colour", "Horns", "Tail"});
   EXPECT_FALSE(PlayerData::ShouldShowAsNewInBeastiary({"Body", "Colour", "Tail", "Horns"}));
+
+  PlayerData::ShowAsNewInBeastiary({"Body", "Red", "Horns", "Tail", "Wings"});
+  EXPECT_FALSE(PlayerData::ShouldShowAsNewInBeastiary({"Body", "Blue", "Red", "Wings", "Tail", "Horns"}));
+  EXPECT_TRUE(PlayerData::ShouldShowAsNewInBeastiary({"Body", "Blue", "Green", "Wings", "Tail", "Horns"}));
 }
 
 }  // namespace
