@@ -72,6 +72,16 @@ TEST_F(Menu, EachSwitchDoesAllThatItSays) {
   EXPECT_EQ(FakeJavaHost::Get().CallsOf("openPrivacyPolicy").size(), 1u);
 }
 
+TEST_F(Menu, AGameThatWasLeftSwitchedOffStartsSilent) {
+  Preferences::SetInt("bgm", 1);
+  Preferences::SetInt("sound", 1);
+  PlayerData::SetSoundEnabled(false);
+  PlayerData::SetMusicEnabled(false);
+  OpenMenu();
+  TapOn(Find({"Main", "Settings"}));
+  EXPECT_LT(Listen(2).Peak(), 0.001);
+}
+
 TEST_F(Menu, RateUsStopsTimeUntilItIsLeftByEitherWay) {
   OpenMenu();
   const Ref<SceneObject> popup = Find({"RateUs"});
