@@ -2,6 +2,10 @@
 #include "include/common.glsl"
 #include "include/surface.glsl"
 
+#ifndef CLIPPED
+const vec4 _Plane = vec4(0.0, -1.0, 0.0, 0.0);
+#endif
+
 VARYING vec4 vColor;
 VARYING vec3 vWorld;
 VARYING vec3 vMiddle;

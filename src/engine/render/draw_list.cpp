@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kGroupQueue = 3000;
+/// In triangles. Anything larger is better left where it is, on the GPU.
+constexpr uint32_t kLargestMerged = 2500;
 
 // These are shares of the picture's height, so that a larger window costs no more triangles.
 
@@ -19,17 +21,21 @@ constexpr float kUnseenError = 1.0f / 1100;
 /// The shading of anything larger would show that it had lost vertices, even with its shape kept.
 constexpr float kLargestSimplified = 0.25f;
 
-/// Null where it takes the mesh itself.
-const Mesh* SimplifiedFor(const View& view, const Mesh& mesh, int subMesh, float error, const Mat4& model,
-                          const Vec3& centre) {
+/// How far a simpler mesh may stray from this one, in its own units; 0 where it takes the mesh itself.
+float UnseenError(const View& view, const Mesh& mesh, bool outlined, const Mat4& model, const Vec3& centre) {
   const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
   const float span = view.SpanAt(centre) / scale;
   const Vec3 size = mesh.LocalBounds().Size();
   const bool isSmall = std::max({size.x, size.y, size.z}) < kLargestSimplified * span;
-  return isSmall ? mesh.Simplified(subMesh, error * span) : nullptr;
+  return isSmall ? (outlined ? kUnseenError : kUnseenError / 2) * span : 0;
 }
 
 }  // namespace
+
+bool DrawCall::MayMerge() const {
+  return reducible && indexCount <= 3 * kLargestMerged && indexCount == mesh->Triangles().size() &&
+         glm::determinant(model) != 0;
+}
 
 void DrawList::Add(Drawable& drawable) {
   firstEntry = entries.size();
@@ -79,16 +85,13 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Material& material, 
                        const Color& tint, const Vec3& centre, MeshDetail detail) {
   const bool reducible =
       detail == MeshDetail::AsNeeded && material.GetShader() && material.GetShader()->IsReducible();
-  const float error = coarseness * (material.outline ? kUnseenError : kUnseenError / 2);
-  const Mesh* simplified = reducible ? SimplifiedFor(view, mesh, subMesh, error, model, centre) : nullptr;
-  const Mesh::IndexRange range = simplified != nullptr ? simplified->SubMesh(0) : mesh.SubMesh(subMesh);
+  const Mesh::IndexRange range = mesh.SubMesh(subMesh);
   if (range.count == 0) {
     return;
   }
-  simplifiedTriangles += simplified != nullptr ? range.count / 3 : 0;
   entries.push_back({KeyFor(material.renderQueue, centre),
                      {.material = &material,
-                      .mesh = simplified != nullptr ? simplified : &mesh,
+                      .mesh = &mesh,
                       .firstIndex = range.first,
                       .indexCount = range.count,
                       .model = model,
@@ -97,6 +100,28 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Material& material, 
                       .clearsDepth = groupKey && !groupHasMesh,
                       .reducible = reducible}});
   groupHasMesh = true;
+  if (reducible) {
+    entries.back().original = {&mesh, subMesh, UnseenError(view, mesh, material.outline, model, centre)};
+  }
+}
+
+void DrawList::Simplify(float coarseness) {
+  for (auto& [key, call, original] : entries) {
+    const float error = original.unseenError * coarseness;
+    if (const Mesh* simpler = error > 0 ? original.mesh->Simplified(original.subMesh, error) : nullptr) {
+      call.mesh = simpler;
+      call.firstIndex = 0;
+      call.indexCount = static_cast<uint32_t>(simpler->Triangles().size());
+    }
+  }
+}
+
+int DrawList::TriangleCount() const {
+  uint32_t indexes = 0;
+  for (const Entry& entry : entries) {
+    indexes += entry.call.indexCount * (entry.call.material->outline && !entry.call.MayMerge() ? 2 : 1);
+  }
+  return static_cast<int>(indexes / 3);
 }
 
 void DrawList::AddFullPicture(const Material& material, const Texture* texture) {
@@ -141,7 +166,9 @@ DrawList::SortKey DrawList::KeyFor(int queue, const Vec3& centre) const {
 std::vector<const DrawCall*> DrawList::Sorted() const {
   std::vector<const Entry*> order;
   for (const Entry& entry : entries) {
-    order.push_back(&entry);
+    if (entry.call.indexCount > 0 || entry.call.clearsDepth) {
+      order.push_back(&entry);
+    }
   }
   std::ranges::stable_sort(order, [](const Entry* a, const Entry* b) { return a->key < b->key; });
 

@@ -24,6 +24,9 @@ struct BatchVertex {
 
 /// A run of triangles, and all that is needed to draw it.
 struct DrawCall {
+  /// Whether it is small and plain enough to be joined with others that look alike.
+  bool MayMerge() const;
+
   const Material* material = nullptr;
   /// Null for a batch, whose triangles are in the list itself.
   const Mesh* mesh = nullptr;
@@ -40,7 +43,7 @@ struct DrawCall {
   std::optional<Rect> clip;
   /// Set on the first model of a group, which must not be hidden by the scene behind the group.
   bool clearsDepth = false;
-  /// Whether it may be merged with others that look alike.
+  /// Whether its shader, and whoever added it, allow it to be simplified and merged.
   bool reducible = false;
 };
 
@@ -51,8 +54,7 @@ enum class MeshDetail { AsNeeded, Exact };
 /// must live until the picture is drawn.
 class DrawList {
  public:
-  /// `coarseness` multiplies the error allowed in simplified meshes.
-  explicit DrawList(const View& view, float coarseness = 1) : view(view), coarseness(coarseness) {}
+  explicit DrawList(const View& view) : view(view) {}
 
   const View& GetView() const { return view; }
 
@@ -71,13 +73,15 @@ class DrawList {
 
   /// Lets a drawable add itself.
   void Add(Drawable& drawable);
+  /// Swaps distant meshes for simpler ones. At a coarseness of 1 they stray by under a pixel.
+  void Simplify(float coarseness);
+  /// At most what drawing it takes, outlines included.
+  int TriangleCount() const;
   /// Solid things from near to far, the background, then the rest by sorting order, queue and far to near.
   std::vector<const DrawCall*> Sorted() const;
   /// A quad with uvs from corner to corner, drawn after everything solid: a background, or a blit.
   void AddFullPicture(const Material& material, const Texture* texture = nullptr);
   bool HasMeshes() const;
-  /// In the meshes that were simplified, without outlines.
-  uint32_t SimplifiedTriangles() const { return simplifiedTriangles; }
   std::span<const BatchVertex> BatchVertices() const { return batchVertices; }
   std::span<const uint32_t> BatchIndices() const { return batchIndices; }
 
@@ -91,17 +95,23 @@ class DrawList {
     auto operator<=>(const SortKey&) const = default;
   };
 
+  /// What a mesh is simplified from.
+  struct Original {
+    const Mesh* mesh = nullptr;
+    int subMesh = 0;
+    float unseenError = 0;
+  };
+
   struct Entry {
     SortKey key;
     DrawCall call;
+    Original original;
   };
 
   SortKey KeyFor(int queue, const Vec3& centre) const;
   std::optional<Rect> CurrentClip() const;
 
   View view;
-  float coarseness;
-  uint32_t simplifiedTriangles = 0;
   std::vector<Entry> entries;
   std::vector<BatchVertex> batchVertices;
   std::vector<uint32_t> batchIndices;

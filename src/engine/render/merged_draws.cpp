@@ -6,9 +6,6 @@
 
 namespace {
 
-/// Anything larger is better left where it is, on the GPU.
-constexpr uint32_t kMostTriangles = 2500;
-
 /// Whether the depth test alone decides what shows of it, so that it may be drawn earlier or later.
 bool IsSolid(const DrawCall& call) {
   return call.mesh != nullptr && call.material->state == RenderState{.cull = call.material->state.cull};
@@ -19,18 +16,13 @@ bool MayChangePlaces(const DrawCall& earlier, const DrawCall& later) {
          earlier.material->renderQueue == later.material->renderQueue;
 }
 
-bool MayJoin(const DrawCall& call) {
-  return call.reducible && call.indexCount <= 3 * kMostTriangles &&
-         call.indexCount == call.mesh->Triangles().size() && glm::determinant(call.model) != 0;
-}
-
 bool LookAlike(const DrawCall& a, const DrawCall& b) {
   return a.tint == b.tint && (a.material == b.material || a.material->Equals(*b.material));
 }
 
 /// Neighbours keep their order when they are joined, so even transparent ones may be.
 bool CarriesOn(const DrawCall& earlier, const DrawCall& later) {
-  return MayJoin(earlier) && MayJoin(later) && !later.clearsDepth && earlier.clip == later.clip &&
+  return earlier.MayMerge() && later.MayMerge() && !later.clearsDepth && earlier.clip == later.clip &&
          LookAlike(earlier, later);
 }
 
@@ -63,7 +55,7 @@ MergedDraws::MergedDraws(const DrawList& list) {
       open.clear();
     }
     previous = call;
-    if (!MayJoin(*call)) {
+    if (!call->MayMerge()) {
       groups.push_back({call});
       continue;
     }
@@ -77,7 +69,7 @@ MergedDraws::MergedDraws(const DrawList& list) {
     }
   }
   for (const Group& group : groups) {
-    calls.push_back(MayJoin(*group.front()) ? Join(group, list.GetView()) : *group.front());
+    calls.push_back(group.front()->MayMerge() ? Join(group, list.GetView()) : *group.front());
   }
 }
 

@@ -21,6 +21,9 @@
 namespace {
 
 constexpr std::array kSamplesByQuality{4, 4, 2, 0};
+/// A little under the 100,000 of a frame, which also has its render textures to draw.
+constexpr int kTriangleBudget = 95000;
+constexpr std::array kCoarsenesses{1.0f, 1.25f, 1.5f, 2.25f, 3.4f};
 constexpr Color kBarColor{0.11f, 0.07f, 0.22f, 1};
 
 RenderTarget screen;
@@ -41,8 +44,8 @@ int Samples() {
   return kSamplesByQuality.at(Device::QualityLevel());
 }
 
-DrawList Collect(const View& view, const std::vector<Drawable*>& drawables, float coarseness = 1) {
-  DrawList list(view, coarseness);
+DrawList Collect(const View& view, const std::vector<Drawable*>& drawables) {
+  DrawList list(view);
   for (Drawable* drawable : drawables) {
     const bool isOverlay = drawable->IsOverlay();
     if (view.camera != nullptr ? !isOverlay && drawable->IsSeenBy(*view.camera) : isOverlay) {
@@ -52,25 +55,30 @@ DrawList Collect(const View& view, const std::vector<Drawable*>& drawables, floa
   return list;
 }
 
-/// A crowded view gives up some detail to stay within the frame's budget.
-DrawList CollectWithinBudget(const View& view, const std::vector<Drawable*>& drawables) {
-  constexpr float kAffordableTriangles = 72000;
-  DrawList list = Collect(view, drawables);
-  const float excess = static_cast<float>(list.SimplifiedTriangles()) / kAffordableTriangles;
-  if (excess <= 1) {
-    return list;
-  }
-  // Triangles fall about in inverse proportion to the error.
-  return Collect(view, drawables, excess);
-}
-
-void DrawCamera(const Camera& camera, const std::vector<Drawable*>& drawables,
-                const std::optional<Color>& clear) {
-  const View view = camera.GetView();
-  DrawList list = CollectWithinBudget(view, drawables);
+DrawList Collect(const Camera& camera, const std::vector<Drawable*>& drawables) {
+  DrawList list = Collect(camera.GetView(), drawables);
   if (camera.background) {
     list.AddFullPicture(*camera.background);
   }
+  return list;
+}
+
+/// Simplifies what is distant, and more coarsely when the picture would not otherwise fit its budget.
+void FitBudget(std::span<DrawList> lists) {
+  for (const float coarseness : kCoarsenesses) {
+    int triangles = 0;
+    for (DrawList& list : lists) {
+      list.Simplify(coarseness);
+      triangles += list.TriangleCount();
+    }
+    if (triangles <= kTriangleBudget) {
+      return;
+    }
+  }
+}
+
+void DrawCamera(const Camera& camera, const DrawList& list, const std::optional<Color>& clear) {
+  const View& view = list.GetView();
   Painter::Clear(clear);
   statistics += Painter::Paint(list, camera.studioLight ? Lighting::Studio(view) : Lighting::OfScene(view));
 }
@@ -84,7 +92,9 @@ void DrawTarget(const Camera& camera, const std::vector<Drawable*>& drawables) {
   // Multisampling starts from a buffer of its own, which does not hold what the target shows.
   const bool antialiased = camera.antialiasing && camera.clear == CameraClear::Color;
   target.BeginDrawing(antialiased ? kSamplesByQuality.front() : 0);
-  DrawCamera(camera, drawables, ClearColorOf(camera));
+  DrawList list = Collect(camera, drawables);
+  FitBudget({&list, 1});
+  DrawCamera(camera, list, ClearColorOf(camera));
   target.Resolve();
 }
 
@@ -104,15 +114,22 @@ void DrawScreen() {
     }
   }
 
-  const DrawList overlay = Collect(View::OfPixels(Screen::Size()), drawables);
+  std::vector<DrawList> lists;
+  for (const Camera* camera : screenCameras) {
+    lists.push_back(Collect(*camera, drawables));
+  }
+  const DrawList& overlay = lists.emplace_back(Collect(View::OfPixels(Screen::Size()), drawables));
+  FitBudget(lists);
+
   screen.Configure(Screen::Width(), Screen::Height(), true);
   screen.BeginDrawing(screenCameras.empty() && !overlay.HasMeshes() ? 0 : Samples());
   if (screenCameras.empty() || screenCameras.front()->clear != CameraClear::Color) {
     Painter::Clear(kBarColor);
   }
-  for (const Camera* camera : screenCameras) {
-    const std::optional<Color> clear = ClearColorOf(*camera);
-    DrawCamera(*camera, drawables, clear ? std::optional(clear->WithAlpha(1)) : std::nullopt);
+  for (size_t index = 0; index < screenCameras.size(); ++index) {
+    const std::optional<Color> clear = ClearColorOf(*screenCameras[index]);
+    DrawCamera(*screenCameras[index], lists[index],
+               clear ? std::optional(clear->WithAlpha(1)) : std::nullopt);
   }
 
   // Images and text smooth their own edges, and cost several times less to draw with one sample.
