@@ -24,6 +24,11 @@ void ChangeString(const std::string& key, const std::string& value) {
   PlayerData::OnValueChanged.Raise();
 }
 
+int CauldronInCatalogue(int level) {
+  const int highest = Count(MeshAssets::Instance()->cauldrons) - 1;
+  return std::max(0, std::min(level, highest));
+}
+
 }  // namespace
 
 bool PlayerData::HasSeenWandSelectTutorial() {
@@ -203,10 +208,9 @@ void PlayerData::SetHasFocusedPortal(int worldIdx, bool value) {
 }
 
 int PlayerData::CauldronLevel() {
-  return PlayerDataUtil::GetInt("cauldronLevel");
+  return CauldronInCatalogue(PlayerDataUtil::GetInt("cauldronLevel"));
 }
 
 void PlayerData::SetCauldronLevel(int value) {
-  const int highest = Count(MeshAssets::Instance()->cauldrons) - 1;
-  ChangeInt("cauldronLevel", std::max(0, std::min(value, highest)));
+  ChangeInt("cauldronLevel", CauldronInCatalogue(value));
 }

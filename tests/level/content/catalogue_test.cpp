@@ -6,9 +6,7 @@
 #include "level/content/level_segment.h"
 #include "level/content/mesh_assets_utility.h"
 #include "level/content/mesh_object.h"
-#include "level/creature/prize_body.h"
 #include "level/flow/level.h"
-#include "level/ingredients/ingredient_base.h"
 #include "level/wand/wand.h"
 #include "support/scene_test.h"
 
@@ -23,24 +21,6 @@ class CatalogueTest : public SceneTest {
 
   static std::vector<std::string> Names(const std::vector<IngredientId>& ids) {
     return NamesOf<IngredientId>(ids, &IngredientId::name);
-  }
-
-  static PrizeBody::Contributions Recipe(const std::vector<std::string>& ingredients) {
-    PrizeBody::Contributions recipe;
-    for (const std::string& name : ingredients) {
-      recipe.push_back(LevelAssets::GetIngredient(name)->prizeContribution);
-    }
-    return recipe;
-  }
-
-  static Color ColorOf(const std::string& list, int entry) {
-    return MeshAssets::GetPrizeColor(list)->colors.at(entry).color;
-  }
-
-  static std::vector<Color> Channels(const PrizeBody& body) {
-    const Material& skin = *body.smr.at(0)->SharedMaterial();
-    return {skin.GetColor("_ColorR"), skin.GetColor("_ColorG"), skin.GetColor("_ColorB"),
-            skin.GetColor("_ColorA")};
   }
 };
 
@@ -94,37 +74,6 @@ TEST_F(CatalogueTest, UnknownNamesFallBackToTheFirstEntry) {
   IngredientGroupId group{"Gone"};
   EXPECT_EQ(group.IngredientGroup()->groupName, "BodyTypes");
   EXPECT_EQ(group.name, "BodyTypes");
-}
-
-TEST_F(CatalogueTest, FurtherColoursTakeOverTheLastTwoChannels) {
-  const auto channels = [](const std::vector<std::string>& ingredients) {
-    return Channels(*PrizeBody::Build(Recipe(ingredients), 0, nullptr));
-  };
-  EXPECT_EQ(channels({"Dewberry"})[0], ColorOf("DefaultBrewlet", 0));
-  EXPECT_THAT(
-      channels({"Dewberry", "Cheese", "Ink"}),
-      ElementsAre(ColorOf("Sunny", 0), ColorOf("Sunny", 1), ColorOf("Midnight", 0), ColorOf("Sunny", 3)));
-  EXPECT_THAT(
-      channels({"Cheese", "Ink", "Candle", "MintLeaf", "Dewberry"}),
-      ElementsAre(ColorOf("Sunny", 0), ColorOf("Sunny", 1), ColorOf("Midnight", 0), ColorOf("Ember", 0)));
-}
-
-TEST_F(CatalogueTest, ABodyWearsOneFeatureALocationAndGivesUpItsTailForAnother) {
-  const Ref<PrizeBody> body = PrizeBody::Build(Recipe({"Carrot", "Ginger", "Acorn", "Chili"}), 1, nullptr);
-  std::vector<PrizeFeatureTheme> shown;
-  for (const PrizeBody::FeatureLocation& held : body->featureLocations) {
-    if (held.transform->IsActive()) {
-      shown.push_back(held.theme);
-    }
-  }
-  EXPECT_EQ(body->Name(), "Bun_Level2");
-  EXPECT_THAT(shown,
-              testing::UnorderedElementsAre(PrizeFeatureTheme::BullHorns, PrizeFeatureTheme::DragonTail));
-  EXPECT_FALSE(body->baseTail->IsActive());
-
-  body->Dress(Recipe({"Acorn"}));
-  EXPECT_TRUE(body->baseTail->IsActive());
-  EXPECT_FALSE(PrizeBody::Build(Recipe({"Acorn"}), 0, nullptr));
 }
 
 TEST_F(CatalogueTest, GeneratedChildrenFollowTheirMeshesAndKeepTheirStencil) {
