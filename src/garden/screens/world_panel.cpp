@@ -5,6 +5,8 @@
 
 void WorldPanel::OnFirstFrame() {
   const Ref<Camera> cam = Camera::Main();
-  Owner()->GetInChildren<Canvas>(Inactive::Include)->SetCamera(cam);
-  Owner()->SetRotation(cam->Owner()->Rotation());
+  if (const Ref<Canvas> canvas = Owner()->GetInChildren<Canvas>(Inactive::Include)) {
+    canvas->SetCamera(cam);
+    Owner()->SetRotation(cam->Owner()->Rotation());
+  }
 }

@@ -12,6 +12,9 @@
 #include "foundation/save/player_data.h"
 #include "foundation/screens/canvas_controller.h"
 #include "foundation/screens/ui_tutorial.h"
+#include "garden/garden_controller.h"
+#include "garden/grid/garden_store.h"
+#include "garden/poi/rewards.h"
 #include "level/content/curve_manager.h"
 #include "level/content/mesh_assets.h"
 #include "level/creature/brewlet_names.h"
@@ -33,6 +36,27 @@ void InitCatalogues() {
   LayerManager::Instance()->Init();
 }
 
+/// Opening the garden loads or creates its grid and settles the time away, and closing it saves that.
+void CatchUpGarden() {
+  if (const Ref<GardenController> garden = GardenController::Instance()) {
+    garden->Owner()->SetActive(true);
+    garden->Owner()->SetActive(false);
+  }
+}
+
+/// Moves the rocks and wood that older saves kept in a grid to the player's counters. A text that cannot be
+/// read is left for the garden, which keeps it aside when that world opens.
+std::string ProcessCurrrencyFromOlderVersion(const std::string& text) {
+  std::optional<GardenGrid> grid = GardenGrid::FromJson(text);
+  if (!grid) {
+    return text;
+  }
+  Rewards::Give(grid->inventory.Rocks(), grid->inventory.Wood());
+  grid->inventory.SetRocks(0);
+  grid->inventory.SetWood(0);
+  return grid->ToJson();
+}
+
 }  // namespace
 
 void GameManager::Describe(Fields& fields) {
@@ -52,6 +76,10 @@ void GameManager::OnCreate() {
   BrewletNames::LoadNames();
   PlayerData::GetSavedBrewlets();
   Device::SetTargetFrameRate(60);
+  CatchUpGarden();
+  for (int worldIdx = 0; worldIdx < GardenStore::kWorldCount; ++worldIdx) {
+    GardenStore::SetEntry(worldIdx, ProcessCurrrencyFromOlderVersion(GardenStore::Entry(worldIdx)));
+  }
   LoadLevel(nullptr);
   CanvasController::Open(CanvasController::Panels::Main);
 }
@@ -94,7 +122,8 @@ void GameManager::LoadNextAndCloseScreens() {
 }
 
 void GameManager::NextLevel() {
-  NextLevelMerge();
+  LoadNextAndCloseScreens();
+  GardenController::Instance()->Show();
 }
 
 void GameManager::NextLevelMerge() {

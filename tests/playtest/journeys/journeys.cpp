@@ -7,5 +7,7 @@ std::vector<NamedJourney> AllJourneys() {
   all.push_back({"shopping", PlayShopping});
   all.push_back({"stations", PlayStations});
   all.push_back({"every-station-ingredient", PlayEveryStationIngredient});
+  all.push_back({"garden", PlayGarden});
+  all.push_back({"merge", PlayMerge});
   return all;
 }

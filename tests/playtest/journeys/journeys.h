@@ -17,3 +17,5 @@ void PlayFirstBrew(Journey& journey);
 void PlayShopping(Journey& journey);
 void PlayStations(Journey& journey);
 void PlayEveryStationIngredient(Journey& journey);
+void PlayGarden(Journey& journey);
+void PlayMerge(Journey& journey);

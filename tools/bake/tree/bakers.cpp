@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bake/garden/map_baker.h"
 #include "bake/model/model_baker.h"
 #include "bake/sound/sound_baker.h"
 #include "bake/sprite/sprite_baker.h"
@@ -15,10 +16,10 @@ void Copy(Job& job) {
 
 // The first match wins, and the last row matches everything.
 constexpr Baker kBakers[] = {
-    {".model.json", ".glb", BakeModel}, {".shapes.json", "", nullptr},  // Included by models.
-    {".sound.json", ".wav", BakeSound}, {".voices.json", "", nullptr},  // Included by sounds.
-    {".inc.svg", "", nullptr},                                          // Included by sprites.
-    {".svg", ".png", BakeSprite},       {"", "", Copy},
+    {".model.json", ".glb", BakeModel},    {".shapes.json", "", nullptr},  // Included by models.
+    {".sound.json", ".wav", BakeSound},    {".voices.json", "", nullptr},  // Included by sounds.
+    {".map.json", ".json", BakeGardenMap}, {".inc.svg", "", nullptr},      // Included by sprites.
+    {".svg", ".png", BakeSprite},          {"", "", Copy},
 };
 
 }  // namespace
