@@ -3,6 +3,7 @@
 void RigidBody::Describe(Fields& fields) {
   Body::Describe(fields);
   fields.Value("useGravity", useGravity);
+  fields.Value("maxVelocity", maxVelocity);
   fields.Value("maxAngularVelocity", maxAngularVelocity);
 }
 

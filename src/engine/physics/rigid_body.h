@@ -35,7 +35,8 @@ class RigidBody : public Body {
   void WakeUp() { asleep = false; }
 
   bool useGravity = true;
-  /// The fastest that it may spin, in radians per second.
+  /// The fastest that it may go, however hard it is struck, and spin, in radians per second.
+  float maxVelocity = 100;
   float maxAngularVelocity = 7;
 
  private:

@@ -142,6 +142,17 @@ TEST_F(RigidBodyTest, TheLastKinematicMoveAppliesAtTheNextStepAndPushes) {
   EXPECT_GT(ball->Position().x, pusher->Position().x + 0.9f);
 }
 
+TEST_F(RigidBodyTest, WhatIsMovedOnceInASlowFramePushesAtItsTrueSpeed) {
+  const Ref<SceneObject> pusher = Solid<BoxCollider>({0, 0, 0})->Owner();
+  const Ref<RigidBody> ball = Dynamic<SphereCollider>({2.2f, 0, 0});
+  ball->useGravity = false;
+  for (int frame = 0; frame < 8; ++frame) {
+    RunFrames(1, 0.1);
+    pusher->SetPosition(pusher->Position() + Vec3(0.5f, 0, 0));
+  }
+  EXPECT_NEAR(ball->Velocity().x, 5, 0.5f);
+}
+
 TEST_F(RigidBodyTest, AMovingParentCarriesKinematicBodiesButNotFreeOnes) {
   const Ref<RigidBody> shelf = SceneObject::Create("Shelf")->Add<RigidBody>();
   shelf->SetKinematic(true);

@@ -63,10 +63,11 @@ void BodyProxy::BeginStep(float seconds) {
   bullet->setAngularFactor(state.freezeRotation ? 0.0f : 1.0f);
   bullet->setLinearVelocity(ToBullet(state.velocity / (1 + state.drag * seconds)));
   bullet->setAngularVelocity(ToBullet(spin / (1 + state.angularDrag * seconds)));
-  LimitSpin();
+  LimitSpeeds();
 }
 
-void BodyProxy::LimitSpin() {
+void BodyProxy::LimitSpeeds() {
+  bullet->setLinearVelocity(ToBullet(ClampLength(FromBullet(bullet->getLinearVelocity()), body->maxVelocity)));
   bullet->setAngularVelocity(
       ToBullet(ClampLength(FromBullet(bullet->getAngularVelocity()), body->maxAngularVelocity)));
 }

@@ -25,7 +25,7 @@ class BodyProxy : public Proxy {
   void WakeUp() { bullet->activate(); }
   bool IsAwake() const { return bullet->isActive(); }
   float Speed() const { return bullet->getLinearVelocity().length(); }
-  void LimitSpin();
+  void LimitSpeeds();
   /// Hands the result back to the body.
   void EndStep();
 

@@ -183,7 +183,7 @@ class Dynamics::World {
       }
       bullet.stepSimulation(seconds / static_cast<float>(parts), 0);
       for (const auto& body : bodies.All()) {
-        body->LimitSpin();
+        body->LimitSpeeds();
       }
       NoteCollisions(contacts);
     }

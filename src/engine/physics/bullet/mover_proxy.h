@@ -20,7 +20,14 @@ class MoverProxy : public Proxy {
   void Advance(float share);
 
  private:
+  void Plan(const Pose& target, bool jump, float seconds);
+
   SolidPart part;
+  /// Where its collider is, how many steps ago that changed, and in how many more it will be there too.
+  Pose goal;
+  int stepsSinceChange = 0;
+  int stepsToGoal = 0;
+  /// This step's way.
   Pose from;
   Pose to;
   float travel = 0;

@@ -5,6 +5,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/core/lists.h"
 #include "engine/physics/bullet/bullet_maths.h"
 #include "engine/render/mesh.h"
 
@@ -33,8 +34,23 @@ std::shared_ptr<btCollisionShape> BuildCapsule(const ShapeSpec& spec) {
   return std::make_shared<btCapsuleShape>(radius, straight);
 }
 
+std::vector<Vec3> DistinctVertices(const Mesh& mesh) {
+  std::vector<Vec3> distinct;
+  for (const Vec3& vertex : mesh.Vertices()) {
+    if (!Contains(distinct, vertex)) {
+      distinct.push_back(vertex);
+    }
+  }
+  return distinct;
+}
+
 /// A few dozen points that span nearly the same hull as the mesh's vertices.
 std::vector<Vec3> HullPointsOf(const Mesh& mesh) {
+  constexpr size_t kFewVertices = 160;
+  if (mesh.Vertices().size() <= kFewVertices) {
+    return DistinctVertices(mesh);
+  }
+
   // Sampled as if the mesh were as thick as it is long, or a thin slice would lose most of its rim.
   const Bounds bounds = mesh.LocalBounds();
   const Vec3 stretch = glm::max(bounds.extents, Vec3(kSmallestSize));
@@ -51,8 +67,7 @@ std::vector<Vec3> HullPointsOf(const Mesh& mesh) {
   for (int i = 0; i < hull.numVertices(); ++i) {
     points.push_back(bounds.center + FromBullet(hull.getVertexPointer()[i]) * stretch);
   }
-  constexpr size_t kFewVertices = 48;
-  return points.empty() || mesh.Vertices().size() <= kFewVertices ? mesh.Vertices() : points;
+  return points.empty() ? DistinctVertices(mesh) : points;
 }
 
 }  // namespace
