@@ -67,7 +67,8 @@ void BodyProxy::BeginStep(float seconds) {
 }
 
 void BodyProxy::LimitSpeeds() {
-  bullet->setLinearVelocity(ToBullet(ClampLength(FromBullet(bullet->getLinearVelocity()), body->maxVelocity)));
+  bullet->setLinearVelocity(
+      ToBullet(ClampLength(FromBullet(bullet->getLinearVelocity()), body->maxVelocity)));
   bullet->setAngularVelocity(
       ToBullet(ClampLength(FromBullet(bullet->getAngularVelocity()), body->maxAngularVelocity)));
 }

@@ -43,8 +43,8 @@ bool MoverProxy::Aim(const Pose& target, bool jump, float seconds) {
 }
 
 void MoverProxy::Plan(const Pose& target, bool jump, float seconds) {
-  // What is moved once a frame gets as many steps as a frame has. On a slow device it would otherwise go the whole
-  // way in one, at several times its true speed.
+  // What is moved once a frame gets as many steps as a frame has. On a slow device it would otherwise go the
+  // whole way in one, at several times its true speed.
   const int stepsPerFrame = RoundToInt(Clock::UnscaledDeltaTime() * Clock::TimeScale() / seconds);
   stepsToGoal = ClampInt(stepsPerFrame, 1, stepsSinceChange);
   stepsSinceChange = 0;
