@@ -163,20 +163,17 @@ BrewletBeastiartyIdList& PlayerData::BrewletBeastiartyHasShownNew() {
 }
 
 bool PlayerData::ShouldShowAsNewInBeastiary(Names ingredient) {
-  // A combination is the same whichever of its features went in first.
-  const auto wasShown = [](const Names& names) {
-    return std::ranges::any_of(BrewletBeastiartyHasShownNew().ids, [&](const BrewletBeastiaryId& shown) {
-      return std::ranges::is_permutation(shown.id, names);
-    });
-  };
-  if (ingredient.size() != kLongRecipe) {
-    return !wasShown(ingredient);
+  if (ingredient.size() == kLongRecipe) {
+    // The bestiary lists it under the colour that went in first when it was first brewed.
+    if (const auto firstBrew = GetUnlockedBrewletCombination(GetUnlockedBrewletCombinations(), ingredient)) {
+      ingredient = firstBrew->values;
+    }
+    ingredient.erase(ingredient.begin() + kIgnoredIngredient);
   }
-  // The long recipe is listed under the colour that went in first when it was first brewed.
-  Names withSecondColour = ingredient;
-  withSecondColour.erase(withSecondColour.begin() + kIgnoredIngredient - 1);
-  ingredient.erase(ingredient.begin() + kIgnoredIngredient);
-  return !wasShown(ingredient) && !wasShown(withSecondColour);
+  // A combination is the same whichever of its features went in first.
+  return std::ranges::none_of(BrewletBeastiartyHasShownNew().ids, [&](const BrewletBeastiaryId& shown) {
+    return std::ranges::is_permutation(shown.id, ingredient);
+  });
 }
 
 void PlayerData::ShowAsNewInBeastiary(const Names& ingredients) {

@@ -7,6 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "foundation/save/saved_brewlet.h"
 #include "level/content/lookup.h"
 #include "level/content/mesh_assets.h"
 
@@ -15,12 +16,6 @@ namespace {
 using Type = IngredientPrizeContribution::ContributionType;
 
 constexpr std::array<std::string_view, 4> kChannels = {"_ColorR", "_ColorG", "_ColorB", "_ColorA"};
-
-PrizeBody::Contributions OfType(PrizeBody::Contributions recipe, Type type) {
-  std::erase_if(recipe,
-                [type](const IngredientPrizeContribution& each) { return each.contributionType != type; });
-  return recipe;
-}
 
 }  // namespace
 
@@ -73,8 +68,8 @@ void PrizeBody::FindParts() {
 }
 
 void PrizeBody::Dress(const Contributions& recipe) {
-  SetColor(OfType(recipe, Type::Color));
-  const Contributions worn = OfType(recipe, Type::Feature);
+  SetColor(SavedBrewlet::OfType(recipe, Type::Color));
+  const Contributions worn = SavedBrewlet::OfType(recipe, Type::Feature);
   AddFeature(worn, std::ranges::any_of(worn, [](const IngredientPrizeContribution& feature) {
                return feature.featureId.location == PrizeFeatureLocation::Tail;
              }));

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/render/guide_lines.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/routines/routine_helper.h"
@@ -35,6 +36,14 @@ float Cauldron::TapY() const {
 
 float Cauldron::GetTapY(float x) const {
   return TapY() + ac.Evaluate(std::abs(x)) * wandTapCurveHeight;
+}
+
+void Cauldron::DrawGuides() const {
+  constexpr float kMarkerRadius = 0.2f;
+  const Vec3 middle = Owner()->Position();
+  for (const float height : {TapY(), ingredientOverCauldronY}) {
+    GuideLines::Sphere({middle.x, height, middle.z}, kMarkerRadius);
+  }
 }
 
 void Cauldron::UpdateGlow(float progress) {

@@ -18,6 +18,8 @@ class Cauldron : public Component {
   void UpdateGlow(float progress);
   /// The burst at the hatch, in the liquid's colour.
   void ActivateSmoke();
+  /// For authoring tools: marks the wand's tap point and the height at which ingredients are carried.
+  void DrawGuides() const;
 
   /// The heights of the liquid when it is empty and when it is full.
   float waterMin = 0.55f;

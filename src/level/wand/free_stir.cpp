@@ -48,6 +48,7 @@ void FreeStir::OnFrame() {
   const Vec2 pointer = Input::PointerPosition();
   if (RayCastUtil::IsMouseDown()) {
     isPressing = true;
+    StartStirHaptic();
     lastInput = pointer;
   }
   if (isPressing && Input::PointerHeld()) {
@@ -58,6 +59,7 @@ void FreeStir::OnFrame() {
   }
   if (isPressing && Input::PointerReleased()) {
     isPressing = false;
+    StopStirHaptic();
     StopSound();
   }
   lastInput = pointer;

@@ -25,6 +25,9 @@ class FreeStir : public Component {
   void OnFrame() override;
   void MoveSpoonBy(Vec2 pixels);
   void StopSound();
+  // Where a stir would start and stop a vibration; it has none.
+  void StartStirHaptic() {}
+  void StopStirHaptic() {}
 
   bool audioIsPlaying = false;
   bool canStir = false;

@@ -37,10 +37,7 @@ constexpr int kTapCount = std::size(kTaps);
 constexpr float kChargeAcceleration = 3;
 constexpr float kChargeDecayPerStep = 0.85f;
 
-/// World units for each screen height that the pointer travels.
-constexpr float kSensitivity = 45;
-constexpr float kMaxRadiusX = 2;
-constexpr float kMaxRadiusY = 5;
+/// In degrees, at the end of the wand's upright travel.
 constexpr float kMaxTilt = 15;
 
 constexpr float kSecondsBetweenSparks = 0.5f;
@@ -124,7 +121,7 @@ void WaveWand::Hold() {
   currentProgressSpeed += kChargeAcceleration * Clock::kPhysicsStep;
   ParticleSystemExstensions::PlayAllParticles(magicFX);
   const Vec2 pointer = Input::PointerPosition();
-  const Vec3 stroke((pointer - lastPress) / static_cast<float>(Screen::Height()) * kSensitivity, 0);
+  const Vec3 stroke((pointer - lastPress) / static_cast<float>(Screen::Height()) * sensitivity, 0);
   lastPress = pointer;
   SparkOnStroke(stroke);
   Steer(stroke);
@@ -155,10 +152,10 @@ void WaveWand::SparkOnStroke(Vec3 stroke) {
 
 void WaveWand::Steer(Vec3 stroke) {
   const Vec3 offset = wantedPos + stroke - startPos;
-  const float x = Clamp(offset.x, -kMaxRadiusX, kMaxRadiusX);
-  const float floor = Level::Current()->cauldron->GetTapY(x / kMaxRadiusY) - startPos.y;
-  const float y = std::max(Clamp(offset.y, -kMaxRadiusY, kMaxRadiusY), floor);
-  wantedRot = Euler(-90, 0, 0) * Euler(-kMaxTilt * y / kMaxRadiusY, 0, -kMaxTilt * x / kMaxRadiusY);
+  const float x = Clamp(offset.x, -maxRadiusX, maxRadiusX);
+  const float floor = Level::Current()->cauldron->GetTapY(x / maxRadiusY) - startPos.y;
+  const float y = std::max(Clamp(offset.y, -maxRadiusY, maxRadiusY), floor);
+  wantedRot = Euler(-90, 0, 0) * Euler(-kMaxTilt * y / maxRadiusY, 0, -kMaxTilt * x / maxRadiusY);
   wantedPos = {startPos.x + x, startPos.y + y, wantedPos.z};
 }
 

@@ -14,6 +14,12 @@ class WaveWand : public Component {
  public:
   void StartWave(Action completed);
 
+  /// World units for each screen height that the pointer travels.
+  float sensitivity = 45;
+  /// How far the wand may go from the middle of its travel. The upright one also scales its tilt.
+  float maxRadiusX = 2;
+  float maxRadiusY = 5;
+
  private:
   void OnPhysicsStep() override;
   void OnFrame() override;

@@ -136,8 +136,9 @@ Routine UI_GameOver::OfferNext() {
 
 void UI_GameOver::ShowBrewlet() {
   const Ref<Level> level = Level::Current();
+  // A level that hatched nothing still has the id 0, which is that of the player's first Brewlet.
   const std::shared_ptr<SavedBrewlet> saved =
-      level ? PlayerData::GetSavedBrewlet(level->savedBrewletId) : nullptr;
+      level && level->prize ? PlayerData::GetSavedBrewlet(level->savedBrewletId) : nullptr;
   const SavedBrewlet shown = saved ? *saved : SavedBrewlet();
   brewletName->SetText(shown.firstName);
   if (saved) {

@@ -35,6 +35,9 @@ void UI_Settings::Describe(Fields& fields) {
   fields.Message("ToggleSound", &UI_Settings::ToggleSound);
   fields.Message("ToggleMusic", &UI_Settings::ToggleMusic);
   fields.Message("ToggleVibrate", &UI_Settings::ToggleVibrate);
+  fields.Message("ClickedPrivacyPolicy", &UI_Settings::ClickedPrivacyPolicy);
+  fields.Message("ClickedTermsOfUse", &UI_Settings::ClickedTermsOfUse);
+  fields.Message("OpenGdjc", &UI_Settings::OpenGdjc);
   fields.Message("ClickedRateUs", &UI_Settings::ClickedRateUs);
   fields.Message("ClickedAppsLikeThis", &UI_Settings::ClickedAppsLikeThis);
   fields.Message("ClickedRestorePurchase", &UI_Settings::ClickedRestorePurchase);

@@ -56,8 +56,17 @@ TEST_F(BrewingScreens, OnlyALaterGameOverShowsAnInterstitialBeforeItsNextButton)
     EXPECT_FALSE(Find({"GameOver/Next"})->IsActive());
     RunSeconds(0.2);
     EXPECT_TRUE(Find({"GameOver/Next"})->IsActive());
-    EXPECT_EQ(TextOf({"GameOver", "Name"}), "") << "no Brewlet was saved";
   }
+}
+
+TEST_F(BrewingScreens, ALevelThatHatchedNothingDoesNotPresentAnOlderBrewlet) {
+  const auto older = std::make_shared<SavedBrewlet>();
+  older->firstName = "Older";
+  PlayerData::SaveBrewlet(older);
+  OpenMenu();
+  Win();
+  RunSeconds(2);
+  EXPECT_EQ(TextOf({"GameOver", "Name"}), "");
 }
 
 TEST_F(BrewingScreens, OnlyAWatchedVideoDoublesTheCrystalsWhichAreThenCountedUp) {

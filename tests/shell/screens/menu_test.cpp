@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -166,9 +167,45 @@ TEST_F(Menu, ABrewSeenInTheBestiaryIsNotNewInAnotherOrder) {
   PlayerData::ShowAsNewInBeastiary({"Body", "Colour", "Horns", "Tail"});
   EXPECT_FALSE(PlayerData::ShouldShowAsNewInBeastiary({"Body", "Colour", "Tail", "Horns"}));
 
+  PlayerData::CreatedBrewletCombination({"Body", "Red", "Blue", "Horns", "Tail", "Wings"}, 0);
   PlayerData::ShowAsNewInBeastiary({"Body", "Red", "Horns", "Tail", "Wings"});
   EXPECT_FALSE(PlayerData::ShouldShowAsNewInBeastiary({"Body", "Blue", "Red", "Wings", "Tail", "Horns"}));
-  EXPECT_TRUE(PlayerData::ShouldShowAsNewInBeastiary({"Body", "Blue", "Green", "Wings", "Tail", "Horns"}));
+  EXPECT_TRUE(PlayerData::ShouldShowAsNewInBeastiary({"Body", "Green", "Red", "Wings", "Tail", "Horns"}))
+      << "it is listed under green, which has not been seen";
+}
+
+TEST_F(Menu, NoSequenceOfOpensAndClosesOfTheRealScreensLeavesTheBlockerUp) {
+  using enum CanvasController::Panels;
+  using enum CanvasController::Popups;
+  OpenMenu();
+  RandomStream random(3);
+  const auto anyOf = [&](auto... choices) {
+    return std::array{choices...}[random.Int(0, sizeof...(choices))];
+  };
+  const auto panel = [&] { return anyOf(Main, Ingame, LevelSelect); };
+  const auto popup = [&] {
+    return anyOf(Settings, GameOver, AddMoreIngredients, IngredientPurchase, Beastiary);
+  };
+  const std::vector<Action> moves{
+      [&] { CanvasController::Open(panel()); },
+      [&] { CanvasController::Open(popup()); },
+      [&] { CanvasController::ClosePanel(panel(), [&] { CanvasController::Open(panel()); }); },
+      [&] { CanvasController::ClosePopup(popup(), [&] { CanvasController::Open(popup()); }); },
+      [&] { CanvasController::Instance()->CloseAllPanels(); },
+      [&] { CanvasController::Instance()->CloseAllPopups(); },
+      [&] { RunFrames(random.Int(1, 15)); },
+  };
+  const Ref<SceneObject> blocker = CanvasController::Instance()->interactionBlocker;
+  int blockedRounds = 0;
+  for (int round = 0; round < 100; ++round) {
+    for (int move = random.Int(1, 8); move > 0; --move) {
+      moves[random.Int(0, static_cast<int>(moves.size()))]();
+    }
+    blockedRounds += blocker->IsActive() ? 1 : 0;
+    RunFrames(30, 0.1);
+    ASSERT_FALSE(blocker->IsActive()) << "round " << round;
+  }
+  EXPECT_GT(blockedRounds, 30);
 }
 
 }  // namespace

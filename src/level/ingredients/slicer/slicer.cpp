@@ -13,9 +13,8 @@ Sliceable& SettingsOf(Ref<SceneObject> object) {
   const Ref<Sliceable> settings = object->Get<Sliceable>();
   if (!settings) {
     throw EngineFault(
-        "Cannot slice non sliceable object, add the sliceable script to the object or inherit from sliceable "
-        "to "
-        "support slicing");
+        "Cannot slice non sliceable object, add the sliceable script to the object "
+        "or inherit from sliceable to support slicing");
   }
   return *settings;
 }
