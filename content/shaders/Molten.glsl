@@ -20,9 +20,6 @@ void main() {
 #else
 void main() {
   ApplyClipPlane();
-#ifndef CLIPPED
-  const vec4 _Plane = vec4(0.0, -1.0, 0.0, 0.0);
-#endif
   // Where the line of sight has passed through the surface.
   vec3 toEye = uEye.xyz - vWorld * uEye.w;
   vec3 point = vWorld - toEye * dot(_Plane, vec4(vWorld, 1.0)) / min(dot(_Plane.xyz, toEye), -1e-3);

@@ -1,6 +1,7 @@
 #pragma once
 
-/// Makes every component and asset of the engine and the game known to content.
+/// Makes every component and asset of the engine and the game known to content, and the game's rules
+/// known to the content check.
 void RegisterGameTypes();
 
 // The lists in app/types, one for each game folder.

@@ -20,6 +20,15 @@ void CameraPositions::OnCreate() {
   cam = Camera::Main();
 }
 
+void CameraPositions::Check(Problems& problems) {
+  for (const CameraPosition position : EnumValues<CameraPosition>()) {
+    const auto isAnchor = [position](const CamData& data) { return data.position == position && data.cam; };
+    if (std::ranges::none_of(cams, isAnchor)) {
+      problems.Report("no anchor for " + EnumName(position));
+    }
+  }
+}
+
 void CameraPositions::OnValueChanged() {
   cam = Camera::Main();
   std::vector<CamData> ordered;

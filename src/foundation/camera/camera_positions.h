@@ -20,6 +20,7 @@ class CameraPositions : public SingletonScene<CameraPositions> {
   };
 
   void Describe(Fields& fields) override;
+  void Check(Problems& problems) override;
   /// Leaves one record for each position, in order; of duplicates, the last.
   void OnValueChanged() override;
 
