@@ -31,9 +31,11 @@ void CheckComponent(const Component& component, Problems& problems) {
   if (played == PlayedStates().end()) {
     return;
   }
-  const std::vector<Ref<Animator>> animators = component.Owner()->GetAllInChildren<Animator>(Inactive::Include);
+  const std::vector<Ref<Animator>> animators =
+      component.Owner()->GetAllInChildren<Animator>(Inactive::Include);
   for (const std::string_view state : played->second) {
-    if (std::ranges::none_of(animators, [state](Ref<Animator> animator) { return animator->HasState(state); })) {
+    if (std::ranges::none_of(animators,
+                             [state](Ref<Animator> animator) { return animator->HasState(state); })) {
       problems.Report(Format("{0} plays the state \"{1}\", which no animator has", played->first, state));
     }
   }
@@ -44,7 +46,8 @@ void CheckComponent(const Component& component, Problems& problems) {
 void CheckAnimatorStates(Problems& problems) {
   for (const std::string& name : Content::TemplateNames("")) {
     const Problems::Scope scope(problems, "templates/" + name + ".json");
-    for (const Ref<Component>& component : Content::Template(name)->GetAllInChildren<Component>(Inactive::Include)) {
+    for (const Ref<Component>& component :
+         Content::Template(name)->GetAllInChildren<Component>(Inactive::Include)) {
       CheckComponent(*component, problems);
     }
   }

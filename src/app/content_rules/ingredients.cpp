@@ -12,13 +12,16 @@
 namespace {
 
 bool IsLoot(const std::string& name) {
-  const auto lists = [&name](const auto& tier) { return FindRecord(tier.ingredients, &IngredientId::name, name); };
+  const auto lists = [&name](const auto& tier) {
+    return FindRecord(tier.ingredients, &IngredientId::name, name);
+  };
   const auto paysIt = [&lists](const LevelAssets::BuildingLootTier& tier) {
     const MeshAssets::BuildingMesh* building = MeshAssets::GetBuildingData(tier.buildingType);
     return building && building->ingredientReward && lists(tier);
   };
   const LevelAssets& assets = *LevelAssets::Instance();
-  return std::ranges::any_of(assets.ingredientLootTable, lists) || std::ranges::any_of(assets.buildingLootTable, paysIt);
+  return std::ranges::any_of(assets.ingredientLootTable, lists) ||
+         std::ranges::any_of(assets.buildingLootTable, paysIt);
 }
 
 void CheckSource(const IngredientBase& ingredient, Problems& problems) {
@@ -26,7 +29,8 @@ void CheckSource(const IngredientBase& ingredient, Problems& problems) {
     problems.Report("it cannot be both for sale and a video's reward");
   }
   const bool hasVideo = ingredient.isUnlockWithRV && LevelAssets::Funnel()->unlockIngredientsWithRV;
-  if (ingredient.IsUnlockableAnyType() && !ingredient.isPurchasable && !hasVideo && !IsLoot(ingredient.Name())) {
+  if (ingredient.IsUnlockableAnyType() && !ingredient.isPurchasable && !hasVideo &&
+      !IsLoot(ingredient.Name())) {
     problems.Report("it is locked, and no shelf, video, chest or building gives it");
   }
 }
@@ -37,7 +41,8 @@ void CheckGift(const IngredientBase& ingredient, int groupIdx, Problems& problem
   if (static_cast<int>(gift.contributionType) != groupIdx) {
     problems.Report("it gives a " + EnumName(gift.contributionType) + " but lies in another group");
   }
-  if (gift.contributionType == IngredientPrizeContribution::ContributionType::Feature && !gift.featureId.Value()) {
+  if (gift.contributionType == IngredientPrizeContribution::ContributionType::Feature &&
+      !gift.featureId.Value()) {
     problems.Report("MeshAssets has no such feature at that location");
   }
   if (gift.tribeName.empty() || !ingredient.icon) {

@@ -63,7 +63,9 @@ void CheckMergeLevel(const LevelAssets& assets, Problems& problems) {
     problems.Report("templates/Levels: the tenth by name must be the merge level, and not in the funnel");
     return;
   }
-  const auto takesOne = [](const Level::IngredientGroupData& group) { return group.ingredientsToAddCount == 1; };
+  const auto takesOne = [](const Level::IngredientGroupData& group) {
+    return group.ingredientsToAddCount == 1;
+  };
   if (merge->ingredientGroups.size() != 3 || !std::ranges::all_of(merge->ingredientGroups, takesOne)) {
     problems.Report("templates/Levels/" + merge->Name() + ".json: a merge takes three groups of one");
   }
@@ -73,8 +75,10 @@ void CheckMergeLevel(const LevelAssets& assets, Problems& problems) {
 
 void CheckLevels(Problems& problems) {
   const LevelAssets& assets = *LevelAssets::Instance();
-  if (LevelAssets::IngredientGroupNames() != std::vector<std::string>{"BodyTypes", "ColourTheme", "Features"}) {
-    problems.Report("assets/LevelAssets.json: the groups must be BodyTypes, ColourTheme and Features, in order");
+  if (LevelAssets::IngredientGroupNames() !=
+      std::vector<std::string>{"BodyTypes", "ColourTheme", "Features"}) {
+    problems.Report(
+        "assets/LevelAssets.json: the groups must be BodyTypes, ColourTheme and Features, in order");
   }
   for (const Ref<Level>& level : assets.levels) {
     const Problems::Scope scope(problems, "templates/Levels/" + level->Name() + ".json");

@@ -11,7 +11,8 @@
 namespace {
 
 template <class Exists>
-void RequireAll(std::string_view kind, std::initializer_list<const char*> names, Exists exists, Problems& problems) {
+void RequireAll(std::string_view kind, std::initializer_list<const char*> names, Exists exists,
+                Problems& problems) {
   for (const char* name : names) {
     if (!exists(name)) {
       problems.Report(Format("the game asks for the {0} \"{1}\"", kind, name));
@@ -21,8 +22,8 @@ void RequireAll(std::string_view kind, std::initializer_list<const char*> names,
 
 /// The list has a record for each value of the enum that is its key, from `first` on.
 template <class Record, class Key>
-void RequireEach(std::string_view list, const std::vector<Record>& records, Key Record::*key, Problems& problems,
-                 Key first = {}) {
+void RequireEach(std::string_view list, const std::vector<Record>& records, Key Record::*key,
+                 Problems& problems, Key first = {}) {
   for (const Key value : EnumValues<Key>()) {
     if (value >= first && !FindRecord(records, key, value)) {
       problems.Report(Format("{0} has no record for {1}", list, EnumName(value)));
@@ -31,20 +32,23 @@ void RequireEach(std::string_view list, const std::vector<Record>& records, Key 
 }
 
 void CheckFiles(Problems& problems) {
-  RequireAll("template",
-             {"Singletons/SoundManager", "Singletons/ObjectPoolSingleton", "FeedbackManager", "EffectManager",
-              "InputManager", "UI/JQUIManager", "UI/JQHTYSPanel", "UI/Tools/Cansas", "Geometry/StartPoint"},
-             [](const char* name) { return Content::Template(name); }, problems);
-  RequireAll("asset",
-             {"Localization", "GameSettings", "CurveManager", "MeshAssets", "LevelAssets", "LayerManager",
-              "ColorStyles", "GuideConfig", "JQDebug"},
-             [](const char* name) { return Content::LoadAsset(name); }, problems);
+  RequireAll(
+      "template",
+      {"Singletons/SoundManager", "Singletons/ObjectPoolSingleton", "FeedbackManager", "EffectManager",
+       "InputManager", "UI/JQUIManager", "UI/JQHTYSPanel", "UI/Tools/Cansas", "Geometry/StartPoint"},
+      [](const char* name) { return Content::Template(name); }, problems);
+  RequireAll(
+      "asset",
+      {"Localization", "GameSettings", "CurveManager", "MeshAssets", "LevelAssets", "LayerManager",
+       "ColorStyles", "GuideConfig", "JQDebug"},
+      [](const char* name) { return Content::LoadAsset(name); }, problems);
   RequireAll("text", {"TextData", "brewletNames", "Chinese_Text", "initGridLayout0", "initGridLayout1"},
              Content::Text, problems);
-  RequireAll("layer",
-             {"Default", "DefaultAlt", "UI", "NoCollision", "PourArea", "Trigger", "Dynamic", "Garden",
-              "BrewletImages", "RT", "Beastiary"},
-             [](const char* name) { return Layers::IndexOf(name) >= 0; }, problems);
+  RequireAll(
+      "layer",
+      {"Default", "DefaultAlt", "UI", "NoCollision", "PourArea", "Trigger", "Dynamic", "Garden",
+       "BrewletImages", "RT", "Beastiary"},
+      [](const char* name) { return Layers::IndexOf(name) >= 0; }, problems);
   if (!HasIndex(Scenes::Listed(), BuildScenes::ROOM_SCENE_INDEX)) {
     problems.Report("scenes.json must list the preloader, the loading screen and the room");
   }
@@ -65,7 +69,8 @@ void CheckGardenRecords(Problems& problems) {
 
 void CheckHints(Problems& problems) {
   const Problems::Scope scope(problems, "templates/UI/Canvas.json");
-  const Ref<UI_Tutorial> hints = Content::Template("UI/Canvas")->GetInChildren<UI_Tutorial>(Inactive::Include);
+  const Ref<UI_Tutorial> hints =
+      Content::Template("UI/Canvas")->GetInChildren<UI_Tutorial>(Inactive::Include);
   RequireEach("tutorials", hints->tutorials, &UI_Tutorial::Tutorial::tutorialId, problems);
 }
 
