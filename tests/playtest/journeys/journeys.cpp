@@ -3,6 +3,7 @@
 std::vector<NamedJourney> AllJourneys() {
   std::vector<NamedJourney> all;
   all.push_back({"screens", PlayScreens});
+  all.push_back({"videos", PlayVideos});
   all.push_back({"first-brew", PlayFirstBrew});
   all.push_back({"shopping", PlayShopping});
   all.push_back({"stations", PlayStations});

@@ -13,6 +13,9 @@ struct NamedJourney {
 std::vector<NamedJourney> AllJourneys();
 
 void PlayScreens(Journey& journey);
+/// The second half of "screens".
+void PlayToolScreens(Journey& journey);
+void PlayVideos(Journey& journey);
 void PlayFirstBrew(Journey& journey);
 void PlayShopping(Journey& journey);
 void PlayStations(Journey& journey);

@@ -137,4 +137,5 @@ void PlayScreens(Journey& journey) {
     ChooseLevel(player, 3);
   });
   journey.Launch(FindAllAsItWasLeft);
+  PlayToolScreens(journey);
 }

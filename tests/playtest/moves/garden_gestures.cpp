@@ -148,13 +148,6 @@ void WaitInGarden(Player& player, const std::string& what, const Player::Conditi
   player.KeepOn(what, pass, condition, patience);
 }
 
-void WatchVideo(Player& player) {
-  player.WaitUntil(
-      "a video", [] { return IsShown("PlaceholderVideo"); }, 2);
-  player.WaitUntil("the video to end", [] { return !IsShown("PlaceholderVideo"); });
-  player.Wait(0.1);
-}
-
 void LookAt(Player& player, Vec3 point) {
   const auto offset = [point] { return (PixelOf(point) - PixelAt(0.5f, 0.5f)) / Screen::Size(); };
   const auto isNear = [&] { return glm::all(glm::lessThan(glm::abs(offset()), kNearMiddle)); };

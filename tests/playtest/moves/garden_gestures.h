@@ -7,6 +7,7 @@
 
 #include "playtest/bot/player.h"
 #include "playtest/moves/garden_sight.h"
+#include "playtest/moves/videos.h"
 
 // Coming and going.
 
@@ -28,8 +29,6 @@ void ClearTheWay(Player& player);
 /// As Player::WaitUntil, clearing the way meanwhile.
 void WaitInGarden(Player& player, const std::string& what, const Player::Condition& condition,
                   double patience = Player::kPatience);
-/// The video that is about to start, to its reward.
-void WatchVideo(Player& player);
 
 // The camera.
 
