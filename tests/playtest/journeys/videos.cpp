@@ -34,13 +34,14 @@ constexpr int kMaterials = 500;
 constexpr int kLevelReward = 10;
 
 /// The meadow without its free-standing shrubs, so that everything is in reach, with an egg and with the
-/// video chests dug out.
+/// chests dug out. Only one gem rock is left, as a Brewlet prefers those to all other work.
 GardenGrid ClearedMeadow() {
   GardenGrid meadow = GardenStore::Layout(0).value();
+  int gemRocks = 0;
   for (int x = 0; x < meadow.width; ++x) {
     for (int y = 0; y < meadow.height; ++y) {
       const CellData cell = *meadow.GetCell(x, y);
-      if (cell.cellType == CellType::Shrub) {
+      if (cell.cellType == CellType::Shrub || (cell.cellType == CellType::PortalGem && ++gemRocks > 1)) {
         for (int part = 0; part < cell.size.x * cell.size.y; ++part) {
           meadow.SetCell(meadow.GetDefault(x + part % cell.size.x, y + part / cell.size.x));
         }
@@ -119,11 +120,11 @@ void TakeStandingOffers(Player& player) {
   TakeOffer(player, ADNAME::fast_mfzs, [&] { TapGardenButton(player, "Boost"); }, MinutesOfBoost);
   TakeOfferAt(player, ADNAME::pass_mfzs, Garden().portalPOI, UpgradePortalCanvas::AdNum);
 
+  const int wands = Count(PlayerData::UnlockedWands());
   const auto chest = FirstPoint<GardenBuriedTreasure>([](const auto& point) { return point.data.isRV; });
   TakeOfferAt(player, ADNAME::box_mfzs, chest, [] { return -Garden().ChestCount(); });
-  const int wands = Count(PlayerData::UnlockedWands());
   ClearTheWay(player);
-  player.Expect(Count(PlayerData::UnlockedWands()) >= std::max(wands, 1), "a wand from the chest");
+  player.Expect(Count(PlayerData::UnlockedWands()) == wands + 1, "one wand from the chest");
 }
 
 void TakeWorkOffers(Player& player) {
@@ -131,13 +132,7 @@ void TakeWorkOffers(Player& player) {
   TakeOfferAt(player, ADNAME::dj_mfzs, AwaitWorkOn<GardenGemRock>(player, "a gem rock"),
               [] { return Count(Garden().portalPOI->data.collectedGems); });
 
-  const auto clearPlot = [&] {
-    TapPoint(player, FirstPoint<GardenPOI>([](GardenPOI& point) {
-      return GardenController::IsShrub(&point) && point.baseData->isReadyToExecute && !point.baseData->isExecuteCompleted;
-    }));
-    player.Wait(12);
-  };
-  player.KeepOn("a plot to build on", clearPlot, [] { return static_cast<bool>(FirstPoint<GardenBuilding>()); }, 300);
+  WaitInGarden(player, "a plot to be cleared", [] { return static_cast<bool>(FirstPoint<GardenBuilding>()); }, 300);
   TapPoint(player, FirstPoint<GardenBuilding>());
   TakeOfferAt(player, ADNAME::gift_mfzs, AwaitWorkOn<GardenBuilding>(player, "a building"), CountFinishedBuildings);
 }

@@ -165,6 +165,8 @@ void LookAt(Player& player, Vec3 point) {
     return Length(ProjectOnPlane(point - Garden().view.WantedCamPos(), kUp)) < Garden().view.currentZoom / 12;
   };
   const auto aim = [&] {
+    // A point high above the ground can be aimed at and still not be near the middle.
+    pan();
     player.KeepOn("the camera to turn to a point", pan, isAimed, 60);
     WaitForCamera(player);
   };
