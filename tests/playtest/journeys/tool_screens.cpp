@@ -72,7 +72,8 @@ void Leave(Player& player) {
 }
 
 void AwaitOffer(Player& player) {
-  player.WaitUntil("the boost offer", [] { return IsShown("AutoPlaquePanel"); }, kOfferSeconds + 5);
+  player.WaitUntil(
+      "the boost offer", [] { return IsShown("AutoPlaquePanel"); }, kOfferSeconds + 5);
 }
 
 void MeetTheOffer(Player& player) {
@@ -117,7 +118,9 @@ void TypeValues(Player& player) {
   TypeInto(player, "Crystals", "25");
   TypeInto(player, "Rocks", "3x4");
   TypeInto(player, "Wood", "7");
-  player.Expect(PlayerData::CauldronLevel() == 1 && PlayerData::ManaCrystals() == 125 && PlayerData::Rocks() == 234 && PlayerData::Wood() == 37, "the typed numbers to be the player's");
+  player.Expect(PlayerData::CauldronLevel() == 1 && PlayerData::ManaCrystals() == 125 &&
+                    PlayerData::Rocks() == 234 && PlayerData::Wood() == 37,
+                "the typed numbers to be the player's");
 }
 
 void PressCheats(Player& player) {
@@ -151,7 +154,8 @@ void HideEverything(Player& player) {
   TapEntry(player, "Toggle All UI hidden: True");
   TapEntry(player, "Toggle Debug menu hidden: True");
   FoldOrUnfold(player);
-  player.Expect(AlphaOf(screens) == 1 && AlphaOf(FindActive("DebugMenu").at(0)) == 1, "the screens and the folded menu to be seen");
+  player.Expect(AlphaOf(screens) == 1 && AlphaOf(FindActive("DebugMenu").at(0)) == 1,
+                "the screens and the folded menu to be seen");
   player.Shot("debug-menu-folded");
 }
 
@@ -166,9 +170,7 @@ void CheatInTheGarden(Player& player) {
 
 void PlayToolScreens(Journey& journey) {
   journey.WipeSave();
-  journey.PrepareSave([] {
-    PlayerData::SetSelectedLevelIdx(1);
-  });
+  journey.PrepareSave([] { PlayerData::SetSelectedLevelIdx(1); });
   WriteHostSettings(journey, R"({"config": {"zdcp": )" + ToText(kOfferSeconds) + "}}");
   journey.Launch([](Player& player) {
     WaitForMainMenu(player);

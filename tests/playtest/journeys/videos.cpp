@@ -54,7 +54,8 @@ GardenGrid ClearedMeadow() {
     }
   }
   meadow.GetCell(kEggCell)->cellType = CellType::Egg;
-  meadow.GetCell(kEggCell)->data = ToJsonText(GardenSuperCreatureEgg::EggData{.endTimeTick = GardenClock::FromNow(3000)});
+  meadow.GetCell(kEggCell)->data =
+      ToJsonText(GardenSuperCreatureEgg::EggData{.endTimeTick = GardenClock::FromNow(3000)});
   return meadow;
 }
 
@@ -83,19 +84,24 @@ void TakeOffer(Player& player, ADNAME position, const Action& ask, const std::fu
     player.Wait(1);
     player.Shot(ReplaceAll(name, "_", "-") + (watches ? "-watched" : "-closed"));
     const int earned = rewards() - before;
-    player.Expect(earned == (watches ? 1 : 0), Format("{0} from {1}, not {2}", watches ? "one reward" : "nothing", name, earned));
+    player.Expect(earned == (watches ? 1 : 0),
+                  Format("{0} from {1}, not {2}", watches ? "one reward" : "nothing", name, earned));
   }
 }
 
 void TakeOfferAt(Player& player, ADNAME position, Ref<GardenPOI> point, const std::function<int()>& rewards) {
   player.Expect(static_cast<bool>(point), "something that offers " + EnumName(position));
-  TakeOffer(player, position, [&] { TapPoint(player, point); }, rewards);
+  TakeOffer(
+      player, position, [&] { TapPoint(player, point); }, rewards);
 }
 
 template <class Kind>
 Ref<Kind> AwaitWorkOn(Player& player, const std::string& what) {
-  const auto find = [] { return FirstPoint<Kind>([](const Kind& point) { return point.baseData->isExecuting; }); };
-  WaitInGarden(player, "work on " + what, [&] { return static_cast<bool>(find()); }, 120);
+  const auto find = [] {
+    return FirstPoint<Kind>([](const Kind& point) { return point.baseData->isExecuting; });
+  };
+  WaitInGarden(
+      player, "work on " + what, [&] { return static_cast<bool>(find()); }, 120);
   return find();
 }
 
@@ -103,11 +109,13 @@ void TakeLevelOffers(Player& player) {
   WaitForMainMenu(player);
   StartLevel(player);
   const Ref<IngredientBase> lilyPad = FindOnShelf("LilyPad");
-  TakeOffer(player, ADNAME::item_mfzs, [&] { player.Tap(BringIntoView(player, lilyPad->Owner())); },
-            [] { return Count(PlayerData::UnlockedIngredients()); });
+  TakeOffer(
+      player, ADNAME::item_mfzs, [&] { player.Tap(BringIntoView(player, lilyPad->Owner())); },
+      [] { return Count(PlayerData::UnlockedIngredients()); });
   Brew(player, {.ingredients = {"LilyPad"}});
-  TakeOffer(player, ADNAME::double_mfzs, [&] { player.TapControl("GameOver/Double"); },
-            [] { return PlayerData::ManaCrystals() / kLevelReward; });
+  TakeOffer(
+      player, ADNAME::double_mfzs, [&] { player.TapControl("GameOver/Double"); },
+      [] { return PlayerData::ManaCrystals() / kLevelReward; });
   WaitForGarden(player);
 }
 
@@ -117,7 +125,8 @@ int MinutesOfBoost() {
 }
 
 void TakeStandingOffers(Player& player) {
-  TakeOffer(player, ADNAME::fast_mfzs, [&] { TapGardenButton(player, "Boost"); }, MinutesOfBoost);
+  TakeOffer(
+      player, ADNAME::fast_mfzs, [&] { TapGardenButton(player, "Boost"); }, MinutesOfBoost);
   TakeOfferAt(player, ADNAME::pass_mfzs, Garden().portalPOI, UpgradePortalCanvas::AdNum);
 
   const int wands = Count(PlayerData::UnlockedWands());
@@ -132,9 +141,11 @@ void TakeWorkOffers(Player& player) {
   TakeOfferAt(player, ADNAME::dj_mfzs, AwaitWorkOn<GardenGemRock>(player, "a gem rock"),
               [] { return Count(Garden().portalPOI->data.collectedGems); });
 
-  WaitInGarden(player, "a plot to be cleared", [] { return static_cast<bool>(FirstPoint<GardenBuilding>()); }, 300);
+  WaitInGarden(
+      player, "a plot to be cleared", [] { return static_cast<bool>(FirstPoint<GardenBuilding>()); }, 300);
   TapPoint(player, FirstPoint<GardenBuilding>());
-  TakeOfferAt(player, ADNAME::gift_mfzs, AwaitWorkOn<GardenBuilding>(player, "a building"), CountFinishedBuildings);
+  TakeOfferAt(player, ADNAME::gift_mfzs, AwaitWorkOn<GardenBuilding>(player, "a building"),
+              CountFinishedBuildings);
 }
 
 }  // namespace
@@ -147,6 +158,7 @@ void PlayVideos(Journey& journey) {
     TakeLevelOffers(player);
     TakeStandingOffers(player);
     TakeWorkOffers(player);
-    TakeOfferAt(player, ADNAME::upgrade_dj_mfzs, Garden().eggPOI, [] { return Count(Garden().superCreatures); });
+    TakeOfferAt(player, ADNAME::upgrade_dj_mfzs, Garden().eggPOI,
+                [] { return Count(Garden().superCreatures); });
   });
 }

@@ -11,7 +11,8 @@ void AwaitVideo(Player& player) {
 }
 
 void AwaitAnswer(Player& player) {
-  player.WaitUntil("the video to end", [] { return !IsVideoShown(); }, 4);
+  player.WaitUntil(
+      "the video to end", [] { return !IsVideoShown(); }, 4);
   player.Wait(0.1);
   player.Expect(!AudioOutput::IsPaused(), "the sound to be back");
 }
