@@ -120,6 +120,19 @@ TEST_F(StationsTest, EachScoopTakesItsOwnDownwardDragHoweverFast) {
   EXPECT_EQ(MoveSpoon::objectsInCauldron.size(), 2u);
 }
 
+TEST_F(StationsTest, AVialThatIsLetGoOutOfSightComesBack) {
+  Pick({"SkyDust"});
+  const auto isInSight = [this] {
+    const Vec2 pixel = PixelOf(Where());
+    return pixel.x > 0 && pixel.x < 2 * kMiddle.x && pixel.y > 0 && pixel.y < kScreenHeight;
+  };
+  Drag({530, 100}, {-530, 100});
+  EXPECT_FALSE(isInSight()) << "nothing limits the carry itself";
+  Release();
+  RunSeconds(0.5);
+  EXPECT_TRUE(isInSight());
+}
+
 TEST_F(StationsTest, AStrokeOnceBegunCutsAndAMissCountsToo) {
   Pick({"Carrot"});
   Press();

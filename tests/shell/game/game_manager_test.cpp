@@ -4,6 +4,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/life_cycle.h"
+#include "garden/grid/garden_store.h"
 #include "level/content/mesh_assets.h"
 #include "level/flow/cauldron.h"
 #include "level/flow/level.h"
@@ -19,6 +20,21 @@ TEST_F(GameManagerTest, SavedIndexesOutsideTheirListsStillGiveALevel) {
   OpenMenu();
   EXPECT_EQ(Level::Current()->Name(), LevelAssets::GetLevel(0)->Name());
   EXPECT_EQ(Level::Current()->cauldron->Name(), MeshAssets::Instance()->cauldrons.back()->Name());
+}
+
+TEST_F(GameManagerTest, CurrencyMovesOutOfAnOlderGridAndAnUnreadableGridIsNotLost) {
+  GardenGrid older = GardenStore::Layout(0).value();
+  older.inventory.SetRocks(5);
+  older.inventory.SetWood(3);
+  PlayerData::SetSavedGardenGrid(older.ToJson());
+  PlayerData::SetSavedGardenGrid2("{damaged");
+  PlayerData::SetRocks(10);
+  OpenMenu();
+  EXPECT_EQ(PlayerData::Rocks(), 15);
+  EXPECT_EQ(PlayerData::Wood(), 3);
+  const GardenGrid stored = GardenStore::Peek(0).value();
+  EXPECT_EQ(stored.inventory.Rocks() + stored.inventory.Wood(), 0) << "or the next start would pay again";
+  EXPECT_EQ(PlayerData::SavedGardenGrid2(), "{damaged");
 }
 
 TEST_F(GameManagerTest, LoadingTwiceInAFrameLeavesOneLevelAndItIsCurrent) {

@@ -5,6 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "level/flow/level.h"
 #include "level/wand/move_spoon.h"
@@ -16,6 +17,11 @@ constexpr float kCatchRadius = 1.5f;
 constexpr float kBesidePot = 2.5f;
 constexpr float kScoopsPerScreenHeight = 2;
 constexpr float kAutoScoopsPerSecond = 2;
+
+bool IsInSight(Vec3 point, const Camera& camera) {
+  const Vec3 seen = camera.WorldToViewportPoint(point);
+  return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+}
 
 }  // namespace
 
@@ -71,6 +77,10 @@ void ScoopIngredient::UpdateDrag() {
   const std::optional<Vec3> point = PointerOnTable();
   if (!Input::PointerHeld()) {
     isPressing = false;
+    // Drags add up without limit, and the level cannot go on without the vial.
+    if (!IsInSight(wantedPos, *cam)) {
+      wantedPos = {TablePoint().x, wantedPos.y, TablePoint().z};
+    }
   } else if (point && !isPressing) {
     BeginPress(*point);
   } else if (point) {
