@@ -22,3 +22,4 @@ void PlayStations(Journey& journey);
 void PlayEveryStationIngredient(Journey& journey);
 void PlayGarden(Journey& journey);
 void PlayMerge(Journey& journey);
+void PlayCampaign(Journey& journey);
