@@ -3,6 +3,7 @@
 #include "app/content_rules/content_rules.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/content.h"
+#include "engine/assets/content_check.h"
 #include "engine/core/text.h"
 
 namespace {
@@ -44,7 +45,7 @@ void CheckComponent(const Component& component, Problems& problems) {
 }  // namespace
 
 void CheckAnimatorStates(Problems& problems) {
-  for (const std::string& name : Content::TemplateNames("")) {
+  for (const std::string& name : ContentCheck::WholeTemplates()) {
     const Problems::Scope scope(problems, "templates/" + name + ".json");
     for (const Ref<Component>& component :
          Content::Template(name)->GetAllInChildren<Component>(Inactive::Include)) {

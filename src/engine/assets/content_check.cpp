@@ -43,13 +43,8 @@ void CheckFiles(Problems& problems) {
 }
 
 void CheckTemplatesAndAssets(Problems& problems) {
-  for (const std::string& name : Content::TemplateNames("")) {
-    const std::string path = "templates/" + name + ".json";
-    Attempt(problems, [&] {
-      if (!ContentFiles::ReadJson(path)["onlyABase"].AsBool()) {
-        CheckTree(path, *Content::Template(name), problems);
-      }
-    });
+  for (const std::string& name : ContentCheck::WholeTemplates()) {
+    CheckTree("templates/" + name + ".json", *Content::Template(name), problems);
   }
   for (const std::string& name : ContentFiles::List("assets", ".json")) {
     if (const Ref<Asset> asset = Content::LoadAsset(name)) {
@@ -85,6 +80,16 @@ void ContentCheck::AddFileKind(std::string folder, std::string extension,
 
 void ContentCheck::AddRule(std::function<void(Problems&)> rule) {
   rules.push_back(std::move(rule));
+}
+
+std::vector<std::string> ContentCheck::WholeTemplates() {
+  std::vector<std::string> names = Content::TemplateNames("");
+  std::erase_if(names, [](const std::string& name) {
+    const std::optional<Json> json =
+        Json::ParseAuthored(ContentFiles::ReadBytes("templates/" + name + ".json"));
+    return json && (*json)["onlyABase"].AsBool();
+  });
+  return names;
 }
 
 std::vector<std::string> ContentCheck::Run() {

@@ -15,6 +15,9 @@ class ContentCheck {
   /// Also runs a rule that spans several files.
   static void AddRule(std::function<void(Problems&)> rule);
 
+  /// The names of the templates that are checked: all but those marked "onlyABase".
+  static std::vector<std::string> WholeTemplates();
+
   /// One line for each problem, with its file and place. Call it before anything else is loaded.
   static std::vector<std::string> Run();
 };

@@ -63,19 +63,9 @@ std::vector<std::string> ChooseRecipe(Player& player) {
   return recipe;
 }
 
-void CollectNewCauldron(Player& player) {
-  if (IsShown("CauldronReward")) {
-    player.Wait(2);
-    player.Shot("new-cauldron");
-    player.TapControl("CauldronReward/Collect");
-    player.Say("a new cauldron");
-  }
-}
-
 void BrewLevel(Player& player, int levelIdx) {
-  player.WaitUntil("the main menu", [] { return IsShown("Main/Start"); });
+  WaitForMainMenu(player);
   player.Expect(PlayerData::SelectedLevelIdx() == levelIdx, Format("level {0} to be next", levelIdx + 1));
-  CollectNewCauldron(player);
 
   const std::vector<std::string> recipe = ChooseRecipe(player);
   const size_t tried = PlayerData::UsedIngredients().size();
@@ -124,7 +114,8 @@ void PlayLevels(Player& player, int first, int end) {
 
 void BuildAll(Player& player, int count, const std::string& world) {
   TendGarden(
-      player, "the buildings of the " + world, [count] { return CountFinishedBuildings() == count; }, 60 * kMinute);
+      player, "the buildings of the " + world, [count] { return CountFinishedBuildings() == count; },
+      60 * kMinute);
   player.Say(Format("all {0} buildings of the {1} stand", count, world));
   ZoomTo(player, 40);
   LookAt(player, CenterOfCell({4, 6}) + kRight);

@@ -63,7 +63,13 @@ void PlayGroup(Player& player, const BrewPlan& plan) {
 }  // namespace
 
 void WaitForMainMenu(Player& player) {
-  player.WaitUntil("the main menu", [] { return static_cast<bool>(FindTappable("Main/Start")); });
+  player.WaitUntil("the main menu", [] { return IsShown("Main/Start"); });
+  if (IsShown("CauldronReward")) {
+    player.Wait(2);
+    player.Shot("new-cauldron");
+    player.TapControl("CauldronReward/Collect");
+  }
+  player.WaitUntil("the start button", [] { return static_cast<bool>(FindTappable("Main/Start")); });
 }
 
 void StartLevel(Player& player) {

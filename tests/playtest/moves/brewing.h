@@ -20,7 +20,7 @@ struct BrewPlan {
   Manner manner = Manner::Neat;
 };
 
-/// From the launch, or wherever the menu is about to open.
+/// From the launch, or wherever the menu is about to open. Collects a new cauldron on the way.
 void WaitForMainMenu(Player& player);
 /// From the main menu until the first shelf is open.
 void StartLevel(Player& player);
