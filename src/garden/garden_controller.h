@@ -23,6 +23,7 @@ class GardenSuperCreatureEgg;
 class GardenController : public SingletonScene<GardenController> {
  public:
   using InputState = GardenInput::InputState;
+  enum class GardenState { Wait, DragBrewlet };
 
   /// A row of a table by kind of shrub.
   template <class T>
@@ -71,7 +72,7 @@ class GardenController : public SingletonScene<GardenController> {
   static bool IncreasedWorkSpeed() { return GardenGrid::IncreasedWorkSpeed(); }
   /// `onComplete` hears true when the boost starts, and false when no such video is offered.
   static void WatchRVIncreaseWorkSpeedRV(std::function<void(bool)> onComplete = {});
-  /// Starts a minute of boost, or adds one to the boost that is running.
+  /// Adds a minute of boost, and tells the listeners if that starts it.
   void ExtendWorkSpeed();
 
   // What stands on the grid: garden_controller_editing.cpp.

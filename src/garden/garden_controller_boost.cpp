@@ -7,12 +7,6 @@
 #include "level/content/level_funnel.h"
 #include "shell/game/game_manager.h"
 
-namespace {
-
-constexpr double kBoostSeconds = 60;
-
-}  // namespace
-
 void GardenController::WatchRVIncreaseWorkSpeedRV(std::function<void(bool)> onComplete) {
   if (!LevelAssets::Funnel()->increaseWorkSpeedRV) {
     CallIfSet(onComplete, false);
@@ -33,11 +27,8 @@ void GardenController::WatchRVIncreaseWorkSpeedRV(std::function<void(bool)> onCo
 
 void GardenController::ExtendWorkSpeed() {
   const bool wasOn = IncreasedWorkSpeed();
-  // The flag outlasts the end time while the garden is closed.
-  const int64_t from = std::max(wasOn ? GardenGrid::IncreaseWorkSpeedTime() : 0, GardenClock::Now());
-  GardenGrid::SetIncreaseWorkSpeedTime(GardenClock::After(from, kBoostSeconds));
+  GardenGrid::AddWorkSpeedBoost();
   if (!wasOn) {
-    GardenGrid::SetIncreasedWorkSpeed(true);
     onUpdatedWorkSpeed.Raise(true);
   }
 }

@@ -20,6 +20,7 @@ void GardenGemRock::GemRockData::Describe(Fields& fields) {
 
 void GardenGemRock::Describe(Fields& fields) {
   fields.Value("size", size);
+  fields.Value("executeDuration", executeDuration);
   fields.Value("breakFX", breakFX);
 }
 

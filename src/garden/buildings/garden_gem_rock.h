@@ -36,6 +36,8 @@ class GardenGemRock : public GardenPOI {
   GemRockData data;
   /// In cells.
   Vec2Int size = Vec2Int(1);
+  /// Only a note for the author: the job takes as long as its cell says.
+  float executeDuration = 350;
 
  private:
   void OnEnable() override;

@@ -42,6 +42,7 @@ bool GardenPortal::GardenPortalData::HasAllGems() const {
 
 void GardenPortal::Describe(Fields& fields) {
   fields.Value("size", size);
+  fields.Value("executeDuration", executeDuration);
   fields.Value("gems", gems);
   fields.Value("portalObjBroken", portalObjBroken);
   fields.Value("portalObjUpgraded", portalObjUpgraded);

@@ -42,6 +42,8 @@ class GardenPortal : public GardenPOI {
   GardenPortalData data;
   /// In cells.
   Vec2Int size = Vec2Int(1);
+  /// Only a note for the author: nobody works on a portal.
+  float executeDuration = 60;
 
  private:
   void OnCreate() override;

@@ -13,6 +13,7 @@ namespace {
 /// 0 while the boost is on.
 constexpr const char* kWorkSpeedKey = "WORKSPEED";
 constexpr const char* kWorkSpeedTimeKey = "WORKSPEEDTIME";
+constexpr double kBoostSeconds = 60;
 
 Vec2Int OwnerPositionOf(const CellData& secondary) {
   return FromJsonText<MultiCellData>(secondary.data).value_or(MultiCellData{}).ownerGridPosition;
@@ -134,4 +135,12 @@ int64_t GardenGrid::IncreaseWorkSpeedTime() {
 
 void GardenGrid::SetIncreaseWorkSpeedTime(int64_t tick) {
   ZnPlayerPrefs::SetStr(kWorkSpeedTimeKey, ToText(tick));
+}
+
+void GardenGrid::AddWorkSpeedBoost() {
+  // The flag outlasts the end time while the garden is closed.
+  const int64_t from = std::max(IncreasedWorkSpeed() ? IncreaseWorkSpeedTime() : 0, GardenClock::Now());
+  SetIncreaseWorkSpeedTime(GardenClock::After(from, kBoostSeconds));
+  // Last, since this is what writes both to the disk.
+  SetIncreasedWorkSpeed(true);
 }

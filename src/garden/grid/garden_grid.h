@@ -55,6 +55,8 @@ class GardenGrid : public Grid<::CellData, GardenGrid> {
   /// When the boost ends; now, if that was never set.
   static int64_t IncreaseWorkSpeedTime();
   static void SetIncreaseWorkSpeedTime(int64_t tick);
+  /// Starts a minute of boost, or adds one to the boost that is running.
+  static void AddWorkSpeedBoost();
 
   std::vector<Decoration> decorations;
   Inventory inventory;

@@ -37,7 +37,7 @@ void GardenSuperCreatureEgg::LoadCellData() {
 
 void GardenSuperCreatureEgg::OnFrame() {
   if (!data.HasEnded()) {
-    canvas->text->SetText(GardenClock::Countdown(data.endTimeTick));
+    canvas->text->SetText(GardenClock::Countdown(data.EndTime()));
   } else if (!data.isBeingWatched) {
     Controller()->RemoveGardenPOI(Cell());
   }

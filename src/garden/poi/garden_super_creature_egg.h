@@ -11,6 +11,7 @@ class GardenSuperCreatureEgg : public GardenPOI {
 
   struct EggData {
     void Describe(Fields& fields);
+    int64_t EndTime() const { return endTimeTick; }
     double TimeRemaining() const;
     bool HasEnded() const { return TimeRemaining() <= 0; }
 

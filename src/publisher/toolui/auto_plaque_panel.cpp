@@ -3,26 +3,11 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "foundation/audio/audio_manager.h"
-#include "garden/grid/garden_clock.h"
 #include "garden/grid/garden_grid.h"
 #include "publisher/glue/ad_manager.h"
 #include "publisher/glue/yuans_ht_panel.h"
 
 namespace ZNTOOL {
-namespace {
-
-constexpr double kBoostSeconds = 60;
-
-/// Straight into the grid's values, without the garden's notifications. The garden ends it on time.
-void AddBoost() {
-  const int64_t from =
-      GardenGrid::IncreasedWorkSpeed() ? GardenGrid::IncreaseWorkSpeedTime() : GardenClock::Now();
-  GardenGrid::SetIncreasedWorkSpeed(true);
-  GardenGrid::SetIncreaseWorkSpeedTime(GardenClock::After(from, kBoostSeconds));
-}
-
-}  // namespace
-
 void AutoPlaquePanel::Describe(Fields& fields) {
   UIBase::Describe(fields);
   fields.Value("ShowAdBtn", ShowAdBtn);
@@ -63,7 +48,7 @@ void AutoPlaquePanel::OnVideoEnded(bool success) {
   if (!success) {
     return;
   }
-  AddBoost();
+  GardenGrid::AddWorkSpeedBoost();
   Hide();
   AudioManager::OpenAudio(AudioType::explore_speed);
 }
