@@ -6,6 +6,7 @@
 #include "foundation/common/editor_actions.h"
 #include "foundation/effects/feedback_manager.h"
 #include "garden/buildings/tree_object.h"
+#include "garden/grid/garden_clock.h"
 #include "garden/poi/rewards.h"
 #include "garden/screens/process_canvas.h"
 #include "garden/screens/ui_garden.h"
@@ -28,8 +29,13 @@ void GardenManaTree::ManaTreeData::Describe(Fields& fields) {
   fields.Value("endProcessTick", endProcessTick);
 }
 
+float GardenManaTree::ManaTreeData::ProcessProgress() const {
+  return GardenClock::Progress(startProcessTick, endProcessTick);
+}
+
 void GardenManaTree::ManaTreeData::StartProcess(float duration) {
-  StartTimer(duration);
+  startProcessTick = GardenClock::Now();
+  endProcessTick = GardenClock::After(startProcessTick, duration);
   state = ManaTreeState::Processing;
 }
 

@@ -2,12 +2,17 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "garden/grid/garden_clock.h"
 
 void GardenFlowerbed::FlowerbedCellData::Describe(Fields& fields) {
   fields.Value("isProcessing", isProcessing);
   fields.Value("isProcessingComplete", isProcessingComplete);
   fields.Value("startProcessTick", startProcessTick);
   fields.Value("endProcessTick", endProcessTick);
+}
+
+float GardenFlowerbed::FlowerbedCellData::ProcessProgess() const {
+  return GardenClock::Progress(startProcessTick, endProcessTick);
 }
 
 void GardenFlowerbed::Describe(Fields& fields) {
@@ -42,7 +47,8 @@ void GardenFlowerbed::OnFrame() {
 void GardenFlowerbed::StartProcess() {
   baseData->isReadyToExecute = false;
   LogError("Start progress");
-  data.StartTimer(processDuration);
+  data.startProcessTick = GardenClock::Now();
+  data.endProcessTick = GardenClock::After(data.startProcessTick, processDuration);
   data.isProcessing = true;
   data.isProcessingComplete = false;
 }

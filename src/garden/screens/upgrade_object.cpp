@@ -44,7 +44,7 @@ bool UpgradeObject::CheckIfCanAfford() const {
 }
 
 void UpgradeObject::OnFrame() {
-  title->SetText(GardenClock::Countdown(mt->data.EndProcessTime()));
+  title->SetText(GardenClock::Countdown(mt->data.endProcessTick));
   UpdateButtonState();
 }
 
