@@ -36,9 +36,9 @@ TEST_F(BrewingScreens, TheDisplayEasesItsBarsAndCountsFinishedGroups) {
   display->ShowIngredientProgressBar();
   display->wantedFill = 1;
   RunFrames(2);
-  EXPECT_FLOAT_EQ(Find({"WorkBar/Fill"})->Get<Image>()->FillAmount(), 0.36f);
+  EXPECT_FLOAT_EQ(Find({"WorkBar", "Fill"})->Get<Image>()->FillAmount(), 0.36f);
   display->ShowIngredientProgressBarCauldron();
-  EXPECT_EQ(Find({"PourBar/Fill"})->Get<Image>()->FillAmount(), 0);
+  EXPECT_EQ(Find({"PourBar", "Fill"})->Get<Image>()->FillAmount(), 0);
 
   display->SetLevelStep({2, Level::LevelSteps::Ingredient});
   display->SetLevelStep({0, Level::LevelSteps::Stir});
