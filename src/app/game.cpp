@@ -5,6 +5,7 @@
 
 #include "app/content_setup.h"
 #include "app/java_setup.h"
+#include "engine/assets/content_files.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -14,8 +15,19 @@
 #include "engine/platform/files.h"
 #include "engine/platform/platform_error.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scenes.h"
+
+namespace {
+
+void ShowIconOn(Window& window) {
+  if (const std::optional<Bitmap> icon = Bitmap::FromPng(ContentFiles::ReadBytes("sprites/AppIcon.png"))) {
+    window.SetIcon(icon->Width(), icon->Height(), icon->Pixels().data());
+  }
+}
+
+}  // namespace
 
 Game::Game(const LaunchSettings& settings) {
   OpenDataFolder(settings);
@@ -30,6 +42,7 @@ Game::Game(const LaunchSettings& settings) {
   window.emplace(WindowSettings{"Brewlets", settings.width, settings.height, settings.mode});
   renderer.emplace();
   if (settings.mode != WindowMode::Offscreen) {
+    ShowIconOn(*window);
     AudioOutput::OpenDevice();
   }
 

@@ -193,6 +193,20 @@ void Window::Present() {
   SDL_GL_SwapWindow(native->window.get());
 }
 
+void Window::SetIcon(int width, int height, const void* pixels) {
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+  if (!icon) {
+    return;
+  }
+  const int rowBytes = width * 4;
+  for (int row = 0; row < height; ++row) {
+    std::copy_n(static_cast<const char*>(pixels) + (height - 1 - row) * rowBytes, rowBytes,
+                static_cast<char*>(icon->pixels) + row * icon->pitch);
+  }
+  SDL_SetWindowIcon(native->window.get(), icon.get());
+}
+
 bool Window::IsOnDisplay() {
   return onDisplay;
 }

@@ -37,6 +37,8 @@ class Window {
   std::vector<WindowEvent> PollEvents();
   /// Shows what has been drawn into framebuffer 0.
   void Present();
+  /// RGBA, 8 bits a channel, with the bottom row first.
+  void SetIcon(int width, int height, const void* pixels);
 
   /// Whether a player can see a window of this process.
   static bool IsOnDisplay();
