@@ -5,7 +5,6 @@
 #include "engine/platform/files.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
-#include "foundation/save/player_data.h"
 #include "level/content/level_assets.h"
 #include "level/flow/level_screens.h"
 #include "level/wand/grouped_wands.h"
@@ -26,15 +25,6 @@ void BrewTest::Begin(const std::string& levelName) {
   level = Instantiate(LevelAssets::GetLevelFromResources(levelName));
   GameManager::Instance()->LoadAndStartLevel(level);
   RunSeconds(1.5);
-}
-
-int BrewTest::SaveBrewletOf(const std::vector<std::string>& ingredients) {
-  const auto brewlet = std::make_shared<SavedBrewlet>();
-  brewlet->ingredients = ingredients;
-  for (const std::string& name : ingredients) {
-    brewlet->contributions.push_back(LevelAssets::GetIngredient(name)->prizeContribution);
-  }
-  return PlayerData::SaveBrewlet(brewlet);
 }
 
 Ref<IngredientBase> BrewTest::OnShelf(const std::string& name) {

@@ -6,6 +6,7 @@
 #include "level/flow/level.h"
 #include "level/ingredients/grouped_ingredients.h"
 #include "level/ingredients/ingredient_base.h"
+#include "support/saved_brewlets.h"
 #include "support/scene_test.h"
 
 /// The real table, screens and catalogues, with no window. A test sets up the save and the
@@ -16,8 +17,6 @@ class BrewTest : public SceneTest {
 
   /// Loads and starts a level of the folder "Levels", and waits for its first shelf.
   void Begin(const std::string& levelName);
-  /// Saves a Brewlet of these ingredients, and gives its id.
-  static int SaveBrewletOf(const std::vector<std::string>& ingredients);
 
   static Ref<IngredientBase> OnShelf(const std::string& name);
   /// Skips the ingredient's mini-game, and stirs it in by pointer.

@@ -103,6 +103,20 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Material& material, 
   if (reducible) {
     entries.back().original = {&mesh, subMesh, UnseenError(view, mesh, material.outline, model, centre)};
   }
+  if (groupKey && material.renderQueue <= Material::kLastSolidQueue) {
+    MoveBeforeGlass();
+  }
+}
+
+void DrawList::MoveBeforeGlass() {
+  const auto isGlass = [](const DrawCall& call) {
+    return call.mesh != nullptr && call.material->renderQueue > Material::kLastSolidQueue;
+  };
+  for (size_t i = entries.size() - 1; i > firstEntry && isGlass(entries[i - 1].call); --i) {
+    std::swap(entries[i - 1], entries[i]);
+    // The first of them wipes the depth, whichever that is.
+    std::swap(entries[i - 1].call.clearsDepth, entries[i].call.clearsDepth);
+  }
 }
 
 void DrawList::Simplify(float coarseness) {

@@ -109,6 +109,8 @@ class DrawList {
   };
 
   SortKey KeyFor(int queue, const Vec3& centre) const;
+  /// In a group, draws the newest mesh before the transparent ones just ahead of it, which would hide it.
+  void MoveBeforeGlass();
   std::optional<Rect> CurrentClip() const;
 
   View view;

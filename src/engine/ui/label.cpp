@@ -96,7 +96,9 @@ Vec2 Label::ShownSize() {
 
 void Label::Paint(Brush& brush) {
   const TextBlock& block = ShownBlock();
-  const Color edge = outlineColor.WithAlpha(outlineColor.a * GetColor().a);
+  // The outline also lies under the letters, so it fades sooner, or they would darken as they fade.
+  const float alpha = GetColor().a;
+  const Color edge = outlineColor.WithAlpha(outlineColor.a * alpha * alpha);
   const float grow = outline * block.fontSize;
   // All outlines go first, so that none covers a neighbouring character.
   if (shadow > 0) {

@@ -6,7 +6,6 @@
 #include "foundation/common/editor_actions.h"
 #include "foundation/effects/feedback_manager.h"
 #include "garden/buildings/tree_object.h"
-#include "garden/grid/garden_clock.h"
 #include "garden/poi/rewards.h"
 #include "garden/screens/process_canvas.h"
 #include "garden/screens/ui_garden.h"
@@ -25,17 +24,11 @@ void GardenManaTree::TreeLevels::Describe(Fields& fields) {
 void GardenManaTree::ManaTreeData::Describe(Fields& fields) {
   fields.Value("state", state);
   fields.Value("treeLevel", treeLevel);
-  fields.Value("startProcessTick", startProcessTick);
-  fields.Value("endProcessTick", endProcessTick);
-}
-
-float GardenManaTree::ManaTreeData::ProcessProgress() const {
-  return GardenClock::Progress(startProcessTick, endProcessTick);
+  ProcessTimer::Describe(fields);
 }
 
 void GardenManaTree::ManaTreeData::StartProcess(float duration) {
-  startProcessTick = GardenClock::Now();
-  endProcessTick = GardenClock::After(startProcessTick, duration);
+  Start(duration);
   state = ManaTreeState::Processing;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "garden/grid/process_timer.h"
 #include "garden/poi/garden_poi.h"
 
 class GardenManaTreeCanvas;
@@ -20,17 +21,14 @@ class GardenManaTree : public GardenPOI {
     int manaCrystalReward = 0;
   };
 
-  struct ManaTreeData {
+  struct ManaTreeData : ProcessTimer {
     void Describe(Fields& fields);
-    float ProcessProgress() const;
     void StartProcess(float duration);
     /// Gives whether it is ripe.
     bool UpdateProcess();
 
     ManaTreeState state = ManaTreeState::None;
     int treeLevel = 0;
-    int64_t startProcessTick = 0;
-    int64_t endProcessTick = 0;
   };
 
   void Describe(Fields& fields) override;

@@ -27,7 +27,7 @@ double CellData::TimeTotal() const {
 }
 
 float CellData::Progress() const {
-  return GardenClock::Progress(executeStartTick, executeEndTick);
+  return static_cast<float>(1 - TimeRemaining() / TimeTotal());
 }
 
 void CellData::Execute(int brewletId, float durationSecs) {

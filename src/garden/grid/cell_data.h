@@ -17,6 +17,7 @@ struct CellData {
   // In seconds.
   double TimeRemaining() const;
   double TimeTotal() const;
+  /// 1 at the end, and more after it. For a job of no length it is infinite or NaN.
   float Progress() const;
 
   /// Starts a job of that length, from the saved progress.

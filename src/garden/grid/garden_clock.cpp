@@ -36,10 +36,6 @@ float GardenClock::SecondsSince(int64_t tick) {
   return static_cast<float>(std::max(0.0, SecondsBetween(tick, Now())));
 }
 
-float GardenClock::Progress(int64_t start, int64_t end) {
-  return static_cast<float>(1 - SecondsUntil(end) / SecondsBetween(start, end));
-}
-
 std::string GardenClock::Countdown(int64_t end) {
   const auto seconds = static_cast<int64_t>(std::max(0.0, SecondsUntil(end)));
   return ZeroPadded(seconds / 60, 2) + ":" + ZeroPadded(seconds % 60, 2);

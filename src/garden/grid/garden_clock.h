@@ -14,8 +14,6 @@ class GardenClock {
   static double SecondsUntil(int64_t tick) { return SecondsBetween(Now(), tick); }
   /// 0 for a time that lies ahead, as it does when the clock has been set back.
   static float SecondsSince(int64_t tick);
-  /// 1 at the end, and more after it. With no time between the two it is infinite or NaN, and so not below 1.
-  static float Progress(int64_t start, int64_t end);
   /// "01:15", and "00:00" once the time has passed.
   static std::string Countdown(int64_t end);
 };

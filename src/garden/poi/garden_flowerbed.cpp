@@ -2,17 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
-#include "garden/grid/garden_clock.h"
 
 void GardenFlowerbed::FlowerbedCellData::Describe(Fields& fields) {
   fields.Value("isProcessing", isProcessing);
   fields.Value("isProcessingComplete", isProcessingComplete);
-  fields.Value("startProcessTick", startProcessTick);
-  fields.Value("endProcessTick", endProcessTick);
-}
-
-float GardenFlowerbed::FlowerbedCellData::ProcessProgess() const {
-  return GardenClock::Progress(startProcessTick, endProcessTick);
+  ProcessTimer::Describe(fields);
 }
 
 void GardenFlowerbed::Describe(Fields& fields) {
@@ -47,8 +41,7 @@ void GardenFlowerbed::OnFrame() {
 void GardenFlowerbed::StartProcess() {
   baseData->isReadyToExecute = false;
   LogError("Start progress");
-  data.startProcessTick = GardenClock::Now();
-  data.endProcessTick = GardenClock::After(data.startProcessTick, processDuration);
+  data.Start(processDuration);
   data.isProcessing = true;
   data.isProcessingComplete = false;
 }

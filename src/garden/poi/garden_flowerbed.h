@@ -1,18 +1,17 @@
 #pragma once
 
+#include "garden/grid/process_timer.h"
 #include "garden/poi/garden_poi.h"
 
 /// Work that pays nothing: after each job the flowers grow back, and can then be tended again.
 class GardenFlowerbed : public GardenPOI {
  public:
-  struct FlowerbedCellData {
+  struct FlowerbedCellData : ProcessTimer {
     void Describe(Fields& fields);
-    float ProcessProgess() const;
+    float ProcessProgess() const { return ProcessProgress(); }
 
     bool isProcessing = false;
     bool isProcessingComplete = false;
-    int64_t startProcessTick = 0;
-    int64_t endProcessTick = 0;
   };
 
   void Describe(Fields& fields) override;

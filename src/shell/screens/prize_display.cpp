@@ -19,6 +19,7 @@ Ref<SceneObject> PrizeDisplay::ShowIngredient(Ref<IngredientBase> ingredient, Re
                                               Ref<SceneObject> rarity) {
   TJ::Self_Explore_Ingredients(ingredient->Name());
   const Ref<SceneObject> model = ShowModel(ingredient->Owner(), pivot);
+  model->Get<IngredientBase>()->SetColors(0);
   model->SetLocalPosition(ingredient->rewardPositoin);
   model->SetLocalEulerAngles(ingredient->rewardRotation);
 

@@ -46,6 +46,7 @@ void UI_ChestReward::Describe(Fields& fields) {
   UI_Popup::Describe(fields);
   fields.Value("chestAnimator", chestAnimator);
   fields.Value("rewardPivots", rewardPivots);
+  fields.Value("wandPivot", wandPivot);
   fields.Value("openButton", openButton);
   fields.Value("collectButton", collectButton);
   fields.Value("mainMenuButton", mainMenuButton);
@@ -83,11 +84,9 @@ void UI_ChestReward::ShowWandReward(const std::string& wandName) {
 
 void UI_ChestReward::OpenWithClosedChest() {
   rarity->SetActive(false);
-  for (const Ref<SceneObject>& pivot : rewardPivots) {
-    for (const Ref<SceneObject>& lastPrize : pivot->Children()) {
-      lastPrize->SetActive(false);
-      Destroy(lastPrize);
-    }
+  for (const Ref<SceneObject>& lastPrize : std::exchange(shownPrizes, {})) {
+    lastPrize->SetActive(false);
+    Destroy(lastPrize);
   }
   CanvasController::Open(CanvasController::Popups::ChestReward);
   ShowExits(false);
@@ -108,7 +107,8 @@ Routine UI_ChestReward::RevealPrizes() {
     RevealWand();
   } else {
     for (size_t i = 0; i < unlockPrize.size(); ++i) {
-      PrizeDisplay::ShowIngredient(unlockPrize[i].Ingredient(), rewardPivots.at(i), rarity);
+      shownPrizes.push_back(
+          PrizeDisplay::ShowIngredient(unlockPrize[i].Ingredient(), rewardPivots.at(i), rarity));
     }
   }
   ShowExits(true);
@@ -118,7 +118,8 @@ Routine UI_ChestReward::RevealPrizes() {
 void UI_ChestReward::RevealWand() {
   TJ::Self_Explore_Ingredients(unlockWandName);
   const Ref<SceneObject> wand =
-      PrizeDisplay::ShowModel(MeshAssets::GetWand(unlockWandName)->Owner(), rewardPivots.at(0));
+      PrizeDisplay::ShowModel(MeshAssets::GetWand(unlockWandName)->Owner(), wandPivot);
+  shownPrizes.push_back(wand);
   wand->SetLocalPosition(kWandPosition);
   wand->SetLocalEulerAngles(kWandAngles);
   wand->SetLocalScale(Vec3(kWandScale));

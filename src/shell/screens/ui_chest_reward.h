@@ -42,6 +42,8 @@ class UI_ChestReward : public UI_Popup {
   Ref<Animator> chestAnimator;
   /// One for each prize.
   std::vector<Ref<SceneObject>> rewardPivots;
+  /// A wand is much longer than any ingredient.
+  Ref<SceneObject> wandPivot;
   Ref<SceneObject> openButton;
   Ref<SceneObject> collectButton;
   Ref<SceneObject> mainMenuButton;
@@ -52,6 +54,7 @@ class UI_ChestReward : public UI_Popup {
   /// Has a badge for each rarity.
   Ref<SceneObject> rarity;
 
+  std::vector<Ref<SceneObject>> shownPrizes;
   std::vector<IngredientId> unlockPrize;
   std::string unlockWandName;
   bool isUnlockWand = false;

@@ -223,10 +223,11 @@ void HoursLater(Player& player) {
 
 void ClockSetBack(Player& player) {
   EnterGarden(player);
-  player.Expect(StaminaSpent(player) == 0, "no stamina to be won or lost");
+  // The seconds in the main menu count as time away.
+  player.Expect(StaminaSpent(player) >= 0 && StaminaSpent(player) < 10, "the lost day not to count");
 }
 
-void OpenPortal(Player& player) {
+void MineGemByVideo(Player& player) {
   const auto isMined = [](auto& it) { return it.baseData->isExecuting; };
   TendGarden(
       player, "mining", [&] { return static_cast<bool>(FirstPoint<GardenGemRock>(isMined)); }, 30 * kMinute);
@@ -235,7 +236,9 @@ void OpenPortal(Player& player) {
   TapPoint(player, rock);
   WatchVideo(player);
   player.Expect(!rock && !Garden().portalPOI->data.collectedGems.empty(), "the video to bring the gem");
+}
 
+void OpenPortal(Player& player) {
   const Ref<GardenPortal> portal = Garden().portalPOI;
   TendGarden(
       player, "a way to the portal", [&] { return portal->data.isAccessible; }, 30 * kMinute);
@@ -243,6 +246,7 @@ void OpenPortal(Player& player) {
   TendGarden(
       player, "the repair", [&] { return portal->data.purchased; }, 10 * kMinute);
   ShotOf(player, portal, "portal-repaired");
+  MineGemByVideo(player);
   TendGarden(player, "the three gems", IsPortalOpen, 30 * kMinute);
   player.Wait(2);
   ShotOf(player, portal, "portal-open");

@@ -14,9 +14,10 @@ namespace {
 
 /// The garden ignores the pointer for a moment after it has moved the camera by itself.
 constexpr float kLockSeconds = 0.6f;
+constexpr float kTapSlack = 0.03f;
 constexpr float kRestingPixels = 0.6f;
 /// How far from the middle, as a share of the screen, is still near it.
-const Vec2 kNearMiddle(0.2f, 0.1f);
+const Vec2 kNearMiddle(0.25f, 0.18f);
 const Vec2 kLongestDrag(0.3f, 0.2f);
 
 bool IsInTheWay() {
@@ -158,7 +159,10 @@ void LookAt(Player& player, Vec3 point) {
         PixelOf(middle + ClampLength(point - middle, Garden().view.currentZoom / 4)) - PixelOf(middle);
     const Vec2 from = FreeSpot(player);
     const Vec2 reach = kLongestDrag * Screen::Size();
-    player.Drag(from, from - glm::clamp(way * 0.8f, -reach, reach), 0.15);
+    const Vec2 stroke = glm::clamp(way * 0.7f, -reach, reach);
+    // On a point of interest the first stretch still counts as a tap.
+    const float slack = GardenThingAt(from) ? kTapSlack * Screen::Size().y : 0;
+    player.Drag(from, from - stroke - Normalized(stroke) * slack, 0.15);
     player.Wait(0.25);
   };
   const auto isAimed = [&] {

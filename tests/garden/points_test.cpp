@@ -1,0 +1,118 @@
+#include "garden/agents/garden_super_creature.h"
+#include "garden/buildings/garden_building.h"
+#include "garden/buildings/garden_gem_rock.h"
+#include "garden/buildings/garden_portal.h"
+#include "garden/garden_test.h"
+#include "garden/poi/garden_buried_treasure.h"
+#include "garden/poi/hidden_building.h"
+#include "level/content/level_assets.h"
+#include "publisher/glue/yuans_ht_panel.h"
+#include "shell/screens/ui_chest_reward.h"
+
+namespace {
+
+using GardenPoints = GardenTest;
+
+TEST_F(GardenPoints, TheSuperCreatureReleasesWorkersAndLeavesNoClearedCellReady) {
+  AddPlot({2, 0}, R"({"shrubTypes":[0,0,0,0]})");
+  const Ref<GardenBrewlet> worker = Drop({1, 1});
+  RunUntil(worker, BrewletState::ExecutingPOI);
+  // In range of the plot's left cells only.
+  AddShrub({0, 0}, 1000, ShrubType::Rock_01);
+  garden->AddSuperCreature({0, 1});
+  const Ref<GardenPOI> worked = worker->CurrentPOI();
+  RunSeconds(3.6);
+  ASSERT_TRUE(worked->baseData->isExecuteCompleted);
+  EXPECT_EQ(worker->State(), BrewletState::Idle);
+  EXPECT_FALSE(worked->baseData->isReadyToExecute);
+  EXPECT_FALSE(garden->grid.GetCell(2, 0)->isReadyToExecute);
+  EXPECT_TRUE(garden->grid.GetCell(3, 0)->isReadyToExecute);
+  RunSeconds(17);
+  EXPECT_TRUE(garden->superCreatures.empty());
+}
+
+TEST_F(GardenPoints, TheSuperCreatureDoesNotBiteInAClosedGarden) {
+  AddShrub({0, 0});
+  const Ref<GardenSuperCreature> creature = garden->AddSuperCreature({0, 1});
+  RunSeconds(1);
+  ASSERT_EQ(creature->data.state, GardenSuperCreature::CreatureState::Attacking);
+  garden->Owner()->SetActive(false);
+  RunSeconds(4);
+  EXPECT_EQ(PlayerData::Wood(), 0);
+}
+
+TEST_F(GardenPoints, AGemMinedWhileThePortalLiesHiddenIsNotLost) {
+  garden->AddPortalGemPOI({0, 5}, PortalGems::Green);
+  const std::string hidden = R"({"hiddenBuildingType":2})";
+  garden->AddGardenPOI(garden->GetDefaultBaseData({1, 1}, CellType::HiddenBuilding, {3, 2}, 1, hidden), true);
+  At<GardenGemRock>({0, 5})->SkipToExecuteComplete();
+  Reopen();
+  for (const Ref<GardenPOI>& cell : garden->GetGardenPOI({1, 1})->GetMultiCells()) {
+    cell->SkipToExecuteComplete();
+  }
+  EXPECT_THAT(garden->portalPOI->data.collectedGems, testing::ElementsAre(PortalGems::Green));
+  EXPECT_EQ(TypeAt({0, 5}), CellType::Empty);
+}
+
+TEST_F(GardenPoints, ThePortalTakesMoreThanItsPriceOrElseThreeVideos) {
+  garden->AddPortalPOI({0, 0});
+  const Ref<GardenPortal> portal = garden->portalPOI;
+  const Fields prices = Fields::Of(*portal);
+  PlayerData::SetWood(*prices.Find<int>("woodPrice") + 1);
+  PlayerData::SetRocks(*prices.Find<int>("rockPrice") + 1);
+  PlayerData::SetManaCrystals(*prices.Find<int>("crystalPrice"));
+  portal->CheckIfUpgradable();
+  GrantVideos();
+  for (int video = 1; video <= 3; ++video) {
+    EXPECT_FALSE(portal->data.purchased);
+    portal->TappedPortal();
+  }
+  EXPECT_TRUE(portal->data.purchased);
+  EXPECT_GT(PlayerData::Wood(), 1);
+
+  // It points at a gem rock that is loaded after it, too.
+  garden->AddPortalGemPOI({4, 5}, PortalGems::Blue);
+  Reopen();
+  EXPECT_EQ(UI_Garden::Panel()->targetArrows->targetArrows.size(), 1);
+}
+
+TEST_F(GardenPoints, APurchaseThatNobodyCanReachLeavesTheBrewletIdle) {
+  const Ref<GardenBrewlet> brewlet = Drop({0, 0});
+  for (int x = 0; x < 5; ++x) {
+    AddShrub({x, 2})->baseData->isReadyToExecute = false;
+  }
+  garden->AddBuildingPOI({1, 4}, BuildingType::hammock);
+  const Ref<GardenBuilding> building = At<GardenBuilding>({1, 4});
+  const MeshAssets::BuildingMesh& price = *MeshAssets::GetBuildingData(BuildingType::hammock);
+  PlayerData::SetWood(price.woodCost);
+  building->Purchase();
+  EXPECT_FALSE(building->data.purchased);
+  PlayerData::SetRocks(price.rockCost);
+  building->Purchase();
+  EXPECT_TRUE(building->data.purchased);
+  EXPECT_EQ(PlayerData::Wood() + PlayerData::Rocks(), 0);
+  EXPECT_EQ(brewlet->State(), BrewletState::Idle);
+}
+
+TEST_F(GardenPoints, AChestHoldsCrystalsOnceAllIsWonAndItsPopupLetsTheFloatingAdBack) {
+  const auto openChest = [this] {
+    garden->AddBuriedTreasurePOI({1, 1});
+    At<GardenBuriedTreasure>({1, 1})->SkipToExecuteComplete();
+    At<GardenBuriedTreasure>({1, 1})->ClaimReward();
+  };
+  while (PlayerData::LootTableIngredientCountRemaining() > 0) {
+    openChest();
+  }
+  EXPECT_EQ(PlayerData::ManaCrystals(), 0);
+  openChest();
+  EXPECT_EQ(PlayerData::ManaCrystals(), LevelAssets::Instance()->chestCrystalRewardAmount);
+
+  ZNTOOL::YuansHTPanel::Instance()->SetHTState(false);
+  RunSeconds(1);
+  CanvasController::GetPopup<UI_ChestReward>()->MainMenu();
+  RunSeconds(1);
+  EXPECT_FALSE(garden->IsRunning());
+  EXPECT_TRUE(ZNTOOL::YuansHTPanel::Instance()->HTState());
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include "engine/platform/preferences.h"
+#include "garden/buildings/garden_building.h"
+#include "garden/garden_test.h"
+#include "garden/grid/garden_clock.h"
+#include "garden/grid/garden_store.h"
+#include "garden/poi/garden_super_creature_egg.h"
+#include "garden/poi/hidden_building.h"
+
+namespace {
+
+const Vec2Int kJobCell(1, 0);
+
+class TimeAway : public GardenTest {
+ protected:
+  /// A Brewlet that has just begun a job of that length.
+  void StartJob(float seconds, float stamina) {
+    AddShrub(kJobCell, seconds);
+    RunUntil(Drop({0, 0}), BrewletState::ExecutingPOI);
+    Worker().stamina = stamina;
+  }
+
+  BrewletData& Worker() const { return *garden->brewlets.at(0)->brewletData; }
+};
+
+struct AwayCase {
+  const char* name;
+  float jobSeconds;
+  float stamina;
+  double away;
+  float staminaAfter;
+  BrewletState stateAfter;
+  /// Negative for a job that is done.
+  float progressAfter;
+};
+
+void PrintTo(const AwayCase& awayCase, std::ostream* out) {
+  *out << awayCase.name;
+}
+
+class JobAway : public TimeAway, public testing::WithParamInterface<AwayCase> {};
+
+TEST_P(JobAway, GoesOnAsFarAsStaminaLasts) {
+  const AwayCase& c = GetParam();
+  StartJob(c.jobSeconds, c.stamina);
+  Reopen(c.away);
+  // Opening twice, as every launch does, must not charge twice.
+  if (c.stateAfter == BrewletState::ExecutingPOI) {
+    Reopen();
+  }
+  EXPECT_NEAR(Worker().stamina, c.staminaAfter, 0.05f);
+  RunFrames();
+  if (c.progressAfter < 0) {
+    EXPECT_NE(TypeAt(kJobCell), CellType::Shrub);
+    EXPECT_EQ(PlayerData::Wood(), 1);
+  } else {
+    EXPECT_NEAR(garden->grid.GetCell(kJobCell)->savedProgress, c.progressAfter, 0.01f);
+  }
+  EXPECT_EQ(Worker().brewletState, c.stateAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Garden, JobAway,
+    testing::Values(AwayCase{"StillRunning", 50, 100, 30, 70, BrewletState::ExecutingPOI, 0.6f},
+                    AwayCase{"Finished", 80, 100, 300, 20, BrewletState::Idle, -1},
+                    AwayCase{"TiredOut", 120, 10, 300, 0, BrewletState::WalkingToPOI, 10.0f / 120},
+                    AwayCase{"JustEnough", 50, 30, 30, 0, BrewletState::ExecutingPOI, 0.6f},
+                    AwayCase{"ClockSetBack", 50, 100, -3600, 100, BrewletState::ExecutingPOI, 0}),
+    testing::PrintToStringParamName());
+
+TEST_F(TimeAway, ThePlotsLastCellTurnsItIntoItsBuilding) {
+  const Ref<GardenPOI> plot = AddPlot({1, 0});
+  for (const Ref<GardenPOI>& cell : plot->GetMultiCells()) {
+    if (cell->Cell() != Vec2Int(2, 1)) {
+      cell->SkipToExecuteComplete();
+    }
+  }
+  RunUntil(Drop({3, 1}), BrewletState::ExecutingPOI);
+  Reopen(60);
+  EXPECT_TRUE(At<GardenBuilding>({1, 0}));
+  EXPECT_TRUE(garden->grid.IsConsistent());
+  RunSeconds(2);
+}
+
+TEST_F(TimeAway, ABuildingRestsItsWorkerAndKeepsItsArrowUntilItIsCollected) {
+  PlayerData::SetWood(100);
+  PlayerData::SetRocks(100);
+  garden->AddBuildingPOI({1, 0}, BuildingType::treeWithSwing);
+  At<GardenBuilding>({1, 0})->Purchase();
+  At<GardenBuilding>({1, 0})->SkipToExecuteComplete();
+  RunUntil(Drop({0, 0}), BrewletState::InBuilding);
+  Worker().stamina = 50;
+  Reopen(-100);
+  EXPECT_EQ(Worker().stamina, 50);
+  Reopen(130);
+  EXPECT_EQ(Worker().stamina, garden->brewletMaxStamina);
+  EXPECT_EQ(Worker().brewletState, BrewletState::InBuilding);
+
+  Reopen(600);
+  RunFrames(2);
+  EXPECT_NE(Worker().brewletState, BrewletState::InBuilding);
+  Reopen();
+  EXPECT_EQ(UI_Garden::Panel()->targetArrows->targetArrows.size(), 1);
+  EXPECT_TRUE(At<GardenBuilding>({1, 0})->TryClaimSlot());
+  EXPECT_TRUE(UI_Garden::Panel()->targetArrows->targetArrows.empty());
+  EXPECT_FALSE(At<GardenBuilding>({1, 0})->HasEmptyBrewletSlot());
+}
+
+TEST_F(TimeAway, TheJobOfABrewletThatWasMergedAwayIsFreeAgain) {
+  StartJob(50, 100);
+  PlayerData::GetSavedBrewlets()->brewlets.front()->brewletId = 99;
+  Reopen(10);
+  EXPECT_TRUE(garden->grid.brewlets.empty());
+  EXPECT_TRUE(garden->GetGardenPOI(kJobCell)->IsWorkable());
+}
+
+TEST_F(TimeAway, AnEggSavedDuringItsVideoStillExpires) {
+  garden->AddEggPOI({1, 1});
+  garden->eggPOI->data.isBeingWatched = true;
+  Reopen(30);
+  RunFrames(2);
+  EXPECT_EQ(TypeAt({1, 1}), CellType::Empty);
+}
+
+TEST_F(TimeAway, ABrewletSavedOutsideTheGridComesBackInside) {
+  Drop({1, 1})->brewletData->position = {-3, 40};
+  Reopen();
+  EXPECT_EQ(Worker().position, Vec2Int(0, 5));
+  garden->AddBrewlet(SaveBrewletOf({}), garden->grid.GridPosToWorld(9, -2));
+  EXPECT_EQ(garden->brewlets.back()->brewletData->position, Vec2Int(4, 0));
+  RunSeconds(2);
+}
+
+TEST_F(TimeAway, AGridThatCannotBePlayedIsKeptAndTheWorldStartsAfresh) {
+  int copy = 0;
+  for (const char* damaged : {"{\"grid\":[", R"({"width":3,"height":3,"grid":[]})"}) {
+    garden->Owner()->SetActive(false);
+    GardenStore::SetEntry(0, damaged);
+    garden->Show();
+    EXPECT_EQ(Preferences::GetString("UnreadableGardenGrid0." + std::to_string(copy++)), damaged);
+    EXPECT_TRUE(garden->portalPOI);
+  }
+}
+
+TEST_F(TimeAway, TheBoostTriplesWorkAddsUpAndRunsOutByTheWallClock) {
+  GrantVideos();
+  std::vector<bool> changes;
+  garden->onUpdatedWorkSpeed.Add([&changes](bool isOn) { changes.push_back(isOn); });
+  StartJob(30, 100);
+  GardenController::WatchRVIncreaseWorkSpeedRV();
+  RunSeconds(9.7);
+  EXPECT_EQ(TypeAt(kJobCell), CellType::Shrub);
+  RunSeconds(0.6);
+  EXPECT_NE(TypeAt(kJobCell), CellType::Shrub);
+
+  GardenController::WatchRVIncreaseWorkSpeedRV();
+  EXPECT_EQ(GardenClock::Countdown(GardenGrid::IncreaseWorkSpeedTime()), "01:49");
+  Reopen(110);
+  RunFrames(2);
+  EXPECT_THAT(changes, testing::ElementsAre(true, false));
+}
+
+}  // namespace
