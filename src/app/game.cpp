@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/content_setup.h"
+#include "app/desktop/host_settings.h"
 #include "app/java_setup.h"
 #include "engine/assets/content_files.h"
 #include "engine/audio/audio_output.h"
@@ -32,7 +33,7 @@ void ShowIconOn(Window& window) {
 Game::Game(const LaunchSettings& settings) {
   OpenDataFolder(settings);
   SetUpContent(settings.extraContentRoots);
-  SetUpJavaSide(settings);
+  SetUpJavaSide(settings, LoadHostSettings());
 
   const uint64_t seed = settings.seed ? *settings.seed : std::random_device()();
   Random() = RandomStream(seed);
@@ -64,6 +65,7 @@ void Game::Step(double realSeconds, bool draw) {
   if (paused) {
     return;
   }
+  notices.ShowPending();
   RunFrame(realSeconds, draw);
   if (draw) {
     Renderer::CopyToWindow();
@@ -90,6 +92,15 @@ void Game::OpenDataFolder(const LaunchSettings& settings) {
     throw PlatformError("cannot write the log " + logPath);
   }
   Preferences::Open(Files::DataFolder());
+}
+
+HostSettings Game::LoadHostSettings() {
+  try {
+    return HostSettings::Load(Files::DataFolder());
+  } catch (const PlatformError& error) {
+    notices.Tell(std::string(error.what()) + "; the file is ignored", "host.json 有误，已忽略");
+    return {};
+  }
 }
 
 void Game::Handle(WindowEvent event) {

@@ -3,9 +3,12 @@
 #include <optional>
 
 #include "app/launch_settings.h"
+#include "app/trouble_notices.h"
 #include "engine/platform/folder_lock.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+
+struct HostSettings;
 
 /// One run of the whole game, from its data folder to its first scene. Whoever owns it supplies the time:
 /// the main loop from the real clock, tests and the player bot as they please. The engine's state is static,
@@ -28,9 +31,12 @@ class Game {
 
  private:
   void OpenDataFolder(const LaunchSettings& settings);
+  /// The defaults, and a notice, in place of a malformed file.
+  HostSettings LoadHostSettings();
   void SetPaused(bool value);
   void SetFocused(bool value);
 
+  TroubleNotices notices;
   std::optional<FolderLock> lock;
   std::optional<Window> window;
   std::optional<Renderer> renderer;

@@ -17,8 +17,7 @@ std::string MessagesJars() {
 
 }  // namespace
 
-void SetUpJavaSide(const LaunchSettings& settings) {
-  const HostSettings host = HostSettings::Load(Files::DataFolder());
+void SetUpJavaSide(const LaunchSettings& settings, const HostSettings& host) {
   Zn::DevelopmentHost::SetOn(host.developmentHost);
   RdToolTimeManager::dateUrls = host.timeEndpoints;
   if (settings.javaClassPath.empty()) {

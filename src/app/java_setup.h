@@ -2,6 +2,8 @@
 
 #include "app/launch_settings.h"
 
-/// Reads host.json from the data folder and installs the Java side: a real one if the settings name a class
-/// path, and otherwise the desktop's stand-in. Throws `PlatformError` when either goes wrong.
-void SetUpJavaSide(const LaunchSettings& settings);
+struct HostSettings;
+
+/// Installs the Java side: a real one if the settings name a class path, and otherwise the desktop's stand-in.
+/// Throws `PlatformError` when a real one cannot be started.
+void SetUpJavaSide(const LaunchSettings& settings, const HostSettings& host);

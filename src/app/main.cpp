@@ -7,7 +7,6 @@
 #include "app/options.h"
 #include "engine/assets/content_check.h"
 #include "engine/platform/application.h"
-#include "engine/platform/files.h"
 
 namespace {
 
@@ -26,11 +25,7 @@ int Play(const LaunchSettings& settings) {
   Application::QuitOnSignals();
   Game game(settings);
   RunMainLoop(game);
-  if (!game.Quit()) {
-    std::cerr << "brewlets: the game could not be saved in " << Files::DataFolder() << '\n';
-    return EXIT_FAILURE;
-  }
-  return Application::ExitCode();
+  return game.Quit() ? Application::ExitCode() : EXIT_FAILURE;
 }
 
 }  // namespace

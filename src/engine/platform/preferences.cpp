@@ -13,6 +13,10 @@ bool changed = false;
 std::optional<PreferencesFile> file;
 
 void Store(const std::string& key, Json value) {
+  if (values.Has(key) && values[key].GetKind() != value.GetKind()) {
+    // Whoever stores this could not read the old value.
+    Preferences::KeepAside(key + "Unreadable", values[key].Dump());
+  }
   if (values[key] != value) {
     values.Set(key, std::move(value));
     changed = true;
@@ -51,6 +55,19 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
   Store(key, value);
 }
 
+void Preferences::KeepAside(const std::string& prefix, const std::string& text) {
+  for (int copy = 0;; ++copy) {
+    const std::string key = prefix + std::to_string(copy);
+    if (!Has(key)) {
+      Store(key, text);
+      LogWarning("A saved value cannot be used. It is kept under " + key);
+    }
+    if (values[key] == Json(text)) {
+      return;
+    }
+  }
+}
+
 bool Preferences::Has(const std::string& key) {
   return values.Has(key);
 }
@@ -73,9 +90,17 @@ void Preferences::Open(const std::string& folder) {
 }
 
 bool Preferences::Flush() {
-  if (file && changed) {
-    changed = !file->Save(values);
-    return !changed;
+  if (!file || !changed) {
+    return true;
   }
-  return true;
+  changed = !file->Save(values);
+  if (changed) {
+    FlushFailed().Raise();
+  }
+  return !changed;
+}
+
+Event<>& Preferences::FlushFailed() {
+  static Event<> event;
+  return event;
 }

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "engine/core/event.h"
+
 /// The saved key-value store: ints, floats and texts, kept in memory and written by `Flush` to
-/// `preferences.json`. A key holds one value; asking for it as another type gives the fallback.
+/// `preferences.json`. A key holds one value; asking for it as another type gives the fallback, and
+/// storing another type keeps the old value aside, under "KEYUnreadable0".
 /// Until `Open` is called the store is empty and lives in memory alone.
 class Preferences {
  public:
@@ -16,6 +19,10 @@ class Preferences {
   static void SetFloat(const std::string& key, float value);
   static void SetString(const std::string& key, const std::string& value);
 
+  /// Keeps a text that cannot be used under the first free key of "PREFIX0", "PREFIX1", ..., unless one of
+  /// them holds it already.
+  static void KeepAside(const std::string& prefix, const std::string& text);
+
   static bool Has(const std::string& key);
   static void Remove(const std::string& key);
   static void Clear();
@@ -26,4 +33,6 @@ class Preferences {
   /// Writes the store if it has changed, keeping the version before as the backup. A failure is logged,
   /// leaves the old file whole, and is made good by the next flush.
   static bool Flush();
+  /// Raised by each flush that fails.
+  static Event<>& FlushFailed();
 };

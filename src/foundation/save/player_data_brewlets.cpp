@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/lists.h"
-#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "foundation/save/player_data.h"
 #include "foundation/save/player_data_util.h"
@@ -24,26 +23,6 @@ constexpr size_t kIgnoredIngredient = 2;
 template <class T>
 T ReadOrEmpty(const char* key) {
   return PlayerDataUtil::GetObject(key, T{}).value_or(T{});
-}
-
-/// Copies a damaged Brewlet list to a spare key, from which it may yet be repaired by hand.
-void KeepUnreadableBrewlets() {
-  const std::string text = PlayerDataUtil::GetString(kBrewlets);
-  if (Trim(text).empty() || FromJsonText<SavedBrewlets>(text)) {
-    return;
-  }
-  for (int copy = 0;; ++copy) {
-    const std::string key = "savedBrewletsUnreadable" + ToText(copy);
-    const std::string kept = PlayerDataUtil::GetString(key);
-    if (kept == text) {
-      return;
-    }
-    if (kept.empty()) {
-      PlayerDataUtil::SetString(key, text);
-      LogWarning("The saved Brewlets cannot be read. Their text is kept under " + key);
-      return;
-    }
-  }
 }
 
 bool IsMadeFrom(const SavedBrewlet& brewlet, const Names& names) {
@@ -100,7 +79,6 @@ void PlayerData::CreatedBrewletCombination(const Names& ingredients, int tier) {
 
 std::shared_ptr<SavedBrewlets> PlayerData::GetSavedBrewlets() {
   if (!SavedBrewletList || SavedBrewletList->brewlets.empty()) {
-    KeepUnreadableBrewlets();
     SavedBrewletList = std::make_shared<SavedBrewlets>(ReadOrEmpty<SavedBrewlets>(kBrewlets));
   }
   return SavedBrewletList;
@@ -148,7 +126,6 @@ bool PlayerData::HasSavedBrewletUsingIngredients(const Names& ingredients) {
 }
 
 void PlayerData::SaveBrewletsToDisk() {
-  KeepUnreadableBrewlets();
   PlayerDataUtil::SetObject(kBrewlets, SavedBrewletList.get());
   if (brewletBeastiartyHasShownNew) {
     PlayerDataUtil::SetObject(kShownAsNew, *brewletBeastiartyHasShownNew);

@@ -44,6 +44,12 @@ void PlayerDataUtil::SetString(const std::string& key, const std::string& value)
   Preferences::SetString(FullKey(key), value);
 }
 
+void PlayerDataUtil::KeepUnreadable(const std::string& key) {
+  if (const std::string text = GetString(key); !Trim(text).empty()) {
+    Preferences::KeepAside(FullKey(key) + "Unreadable", text);
+  }
+}
+
 std::string PlayerDataUtil::GetObjectText(const std::string& key, const std::string& defaultText) {
   if (key == kSavedBrewletsKey) {
     GameLog::Log(key + "GET>>>>");

@@ -27,9 +27,13 @@ class PlayerDataUtil {
     return FromJsonText<T>(GetObjectText(key, ToJsonText(defaultValue)));
   }
 
-  /// No record is written as an empty text, but never over the saved Brewlets.
+  /// No record is written as an empty text, but never over the saved Brewlets. A damaged text is first copied
+  /// to a spare key, from which it may yet be repaired by hand.
   template <Record T>
   static void SetObject(const std::string& key, const T* value) {
+    if (!FromJsonText<T>(GetString(key))) {
+      KeepUnreadable(key);
+    }
     SetObjectText(key, value ? ToJsonText(*value) : "");
   }
 
@@ -39,6 +43,7 @@ class PlayerDataUtil {
   }
 
  private:
+  static void KeepUnreadable(const std::string& key);
   static std::string GetObjectText(const std::string& key, const std::string& defaultText);
   static void SetObjectText(const std::string& key, const std::string& text);
 };

@@ -1,7 +1,6 @@
 #include "garden/grid/garden_store.h"
 
 #include "engine/assets/content.h"
-#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
 #include "foundation/save/player_data.h"
@@ -13,17 +12,6 @@ std::optional<GardenGrid> ReadPlayable(const std::string& text) {
   return grid && grid->IsConsistent() ? std::move(grid) : std::nullopt;
 }
 
-/// Under the first key that is free, so that no earlier one is lost.
-void KeepUnreadable(int worldIdx, const std::string& text) {
-  int copy = 0;
-  std::string key;
-  do {
-    key = Format("UnreadableGardenGrid{0}.{1}", worldIdx, copy++);
-  } while (Preferences::Has(key));
-  Preferences::SetString(key, text);
-  LogError("The saved garden cannot be played. It starts afresh, and is kept as " + key);
-}
-
 }  // namespace
 
 GardenGrid GardenStore::Load(int worldIdx, const GardenGrid& fallback) {
@@ -31,7 +19,7 @@ GardenGrid GardenStore::Load(int worldIdx, const GardenGrid& fallback) {
     return *stored;
   }
   if (const std::string unreadable = Entry(worldIdx); !unreadable.empty()) {
-    KeepUnreadable(worldIdx, unreadable);
+    Preferences::KeepAside(Format("UnreadableGardenGrid{0}.", worldIdx), unreadable);
   }
   GardenGrid fresh = Layout(worldIdx).value_or(fallback);
   if (!fresh.IsConsistent()) {

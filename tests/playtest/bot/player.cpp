@@ -1,5 +1,6 @@
 #include "playtest/bot/player.h"
 
+#include <SDL2/SDL.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -9,6 +10,7 @@
 #include "engine/core/text.h"
 #include "engine/platform/files.h"
 #include "engine/platform/input.h"
+#include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 
 namespace {
@@ -200,6 +202,13 @@ void Player::StepAway(double seconds) {
   game.Handle(WindowEvent::Restored);
   game.Handle(WindowEvent::FocusGained);
   Frame();
+}
+
+void Player::Resize(int width, int height) {
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), width, height);
+  Frame();
+  const PixelRect drawable = Screen::Drawable();
+  Expect(drawable.width == width && drawable.height == height, "the window to take its new size");
 }
 
 void Player::ShiftClock(double seconds) {

@@ -69,6 +69,7 @@ class Player {
   void Type(const std::string& text);
   /// Minimises the window, and comes back that much later.
   void StepAway(double seconds);
+  void Resize(int width, int height);
   /// Moves the device's clock while the game runs.
   void ShiftClock(double seconds);
   /// Ends the launch as a power cut would.

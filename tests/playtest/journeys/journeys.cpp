@@ -2,6 +2,9 @@
 
 std::vector<NamedJourney> AllJourneys() {
   std::vector<NamedJourney> all;
+  all.push_back({"monkey", PlayMonkey});
+  all.push_back({"damaged-saves", PlayDamagedSaves});
+  all.push_back({"full-disk", PlayFullDisk});
   all.push_back({"screens", PlayScreens});
   all.push_back({"videos", PlayVideos});
   all.push_back({"first-brew", PlayFirstBrew});

@@ -12,6 +12,9 @@ struct NamedJourney {
 
 std::vector<NamedJourney> AllJourneys();
 
+void PlayMonkey(Journey& journey);
+void PlayDamagedSaves(Journey& journey);
+void PlayFullDisk(Journey& journey);
 void PlayScreens(Journey& journey);
 /// The second half of "screens".
 void PlayToolScreens(Journey& journey);

@@ -6,31 +6,14 @@
 #include "engine/ui/label.h"
 #include "foundation/audio/audio_save.h"
 #include "foundation/save/player_data.h"
-#include "level/content/level_assets.h"
-#include "level/ingredients/ingredient_base.h"
 #include "playtest/journeys/journeys.h"
 #include "playtest/moves/brewing.h"
+#include "playtest/moves/prepared_saves.h"
 
 namespace {
 
 /// How many Brewlets of three ingredients the player starts with.
 constexpr int kShortBrews = 5;
-
-/// Saves a Brewlet of the `pick`th body, colour and run of features.
-void SaveBrew(int pick, int featureCount, int tier) {
-  const std::vector<IngredientGroup>& groups = LevelAssets::Instance()->ingredientGroups;
-  const auto brewlet = std::make_shared<SavedBrewlet>();
-  brewlet->firstName = "Guest";
-  brewlet->tier = tier;
-  for (int position = 0; position < 2 + featureCount; ++position) {
-    const std::vector<IngredientId>& group = groups.at(std::min(position, 2)).ingredients;
-    const IngredientId& id = group[(pick + std::max(position - 2, 0) * 7) % group.size()];
-    brewlet->ingredients.push_back(id.name);
-    brewlet->contributions.push_back(id.Ingredient()->prizeContribution);
-    PlayerData::UnlockIngredient(id.name);
-  }
-  PlayerData::SaveBrewlet(brewlet);
-}
 
 void PrepareSomeProgress() {
   SaveBrew(1, 3, 0);

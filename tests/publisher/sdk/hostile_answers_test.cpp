@@ -9,6 +9,8 @@
 #include "publisher/core/services/social_manager.h"
 #include "publisher/pay/pay_manager.h"
 #include "publisher/sdk_test.h"
+#include "support/json_damage.h"
+#include "support/pick.h"
 
 using namespace Zn;
 
@@ -65,6 +67,32 @@ std::vector<std::string> HostileTexts() {
   return texts;
 }
 
+/// Some fields in the forms that the handlers know, and then a damaged record.
+std::string DamagedAnswer(RandomStream& chance) {
+  static const std::vector<std::string> words = {
+      "0", "1", "2", "3", "7", "-1", "2147483647", "", "true", "false", "close", "login", "need",
+      "id", "consume", "Paysuccess", "Show", "OpenFail", "item_mfzs"};
+  static const std::vector<std::string> records = {
+      R"({"adName":"item_mfzs","adResult":0,"ecpm":1.5,"openType":"video","status":0})",
+      R"({"ordertList":[{"kbOrderId":"k","orderId":"a","productId":"p","quantity":2}]})",
+      R"({"ret":"200","msg":"ok"})",
+      R"({"status":0,"requestCode":1,"list":[{"permission":"camera","grantResult":0}]})",
+      R"({"flag":1,"progressType":0,"downurl":"u","version":"2","tips":"t","errCode":0})",
+      R"({"openid":"o","accesstoken":"t","nickname":"n","userInfo":"{\"age\":9}"})",
+      R"({"code":200,"payId":"7","payPrice":1,"isConsume":"false","tradeState":"SUCCESS"})"};
+  JsonDamage damage(chance);
+  Json record = Json::Parse(Pick(chance, records)).value();
+  for (int count = chance.Int(0, 3); count > 0; --count) {
+    damage.Spoil(record);
+  }
+  std::string text;
+  for (int count = chance.Int(0, 4); count > 0; --count) {
+    text += Pick(chance, words) + "#";
+  }
+  text += chance.Value() < 0.7f ? record.Dump() : Pick(chance, words);
+  return chance.Value() < 0.1f ? damage.Mangle(text) : text;
+}
+
 class HostileAnswersTest : public SdkTest {
  protected:
   /// Leaves a callback waiting behind every handler.
@@ -111,13 +139,7 @@ class HostileAnswersTest : public SdkTest {
     HbGroupManager::Instance()->getChatList(flag);
   }
 
-  size_t grants = 0;
-};
-
-TEST_F(HostileAnswersTest, CrashNothingAndGrantNothing) {
-  java.results["isAdReady"] = true;
-  for (const std::string& text : HostileTexts()) {
-    AskForEverything();
+  void AnswerEverything(const std::string& text) {
     for (const auto& [object, messages] : kHandlers) {
       for (const std::string& message : Split(messages, ' ')) {
         JavaAnswers::Post(object, message + "CallBack", text);
@@ -125,6 +147,16 @@ TEST_F(HostileAnswersTest, CrashNothingAndGrantNothing) {
     }
     JavaAnswers::Post("ADManager", "AdStart", text);
     Answer("ADManager", "AdClicked", text);
+  }
+
+  size_t grants = 0;
+};
+
+TEST_F(HostileAnswersTest, CrashNothingAndGrantNothing) {
+  java.results["isAdReady"] = true;
+  for (const std::string& text : HostileTexts()) {
+    AskForEverything();
+    AnswerEverything(text);
     ASSERT_EQ(grants, 0u) << text.substr(0, 80);
     ASSERT_FALSE(WasLogged("Nothing takes Java's message"));
     logLines.clear();
@@ -133,6 +165,20 @@ TEST_F(HostileAnswersTest, CrashNothingAndGrantNothing) {
   // The video's callback has been waiting all along.
   EndVideo("item_mfzs", 0);
   EXPECT_GT(grants, 0u);
+}
+
+// Any exception in a handler is an engine fault, which fails the test.
+TEST_F(HostileAnswersTest, DamagedAnswersCauseNoFault) {
+  java.results["isAdReady"] = true;
+  RandomStream chance(1);
+  for (int round = 0; round < 2000; ++round) {
+    const std::string text = DamagedAnswer(chance);
+    AskForEverything();
+    AnswerEverything(text);
+    ASSERT_EQ(Faults::Count(), 0) << text.substr(0, 400);
+    logLines.clear();
+    java.calls.clear();
+  }
 }
 
 TEST_F(HostileAnswersTest, AMessageThatNothingTakesIsOnlyLogged) {

@@ -1,0 +1,233 @@
+// Plays its way to some rich saves, and then starts the game again and again on damaged copies of them, for
+// --minutes. Each time the whole game must play, and what could not be read must still be there afterwards.
+
+#include <filesystem>
+#include <iostream>
+
+#include "engine/core/lists.h"
+#include "engine/core/text.h"
+#include "engine/platform/files.h"
+#include "foundation/save/player_data.h"
+#include "garden/buildings/garden_cauldron.h"
+#include "playtest/journeys/journeys.h"
+#include "playtest/moves/brewing.h"
+#include "playtest/moves/gardening.h"
+#include "playtest/moves/playing_on.h"
+#include "playtest/moves/pottering.h"
+#include "playtest/moves/prepared_saves.h"
+#include "support/json_damage.h"
+#include "support/pick.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kDefaultMinutes = 10;
+constexpr const char* kSaveFile = "preferences.json";
+
+/// Jobs run by the device's clock, so it is put forward all the while.
+void HurryUntil(Player& player, const std::string& what, const Player::Condition& goal) {
+  const auto hurry = [&] {
+    if (!DoGardenChore(player, {.harvestsManaTree = false})) {
+      player.ShiftClock(100);
+      player.WaitAWhile(goal, 1);
+    }
+  };
+  player.KeepOn(what, hurry, goal, 900);
+}
+
+bool IsAtMenu() {
+  return static_cast<bool>(FindTappable("Main/Start"));
+}
+
+void OpenFromMenu(Player& player, const std::string& button) {
+  PlayOnUntil(player, "the menu", IsAtMenu);
+  player.TapControl("Main/" + button);
+}
+
+void VisitGarden(Player& player) {
+  OpenFromMenu(player, "Garden");
+  WaitForGarden(player);
+}
+
+void StartGarden(Player& player) {
+  FinishABrew(player);
+  PassGameOver(player);
+  HurryUntil(player, "a building", [] { return CountFinishedBuildings() > 0; });
+  player.Wait(4);
+}
+
+void OpenPortal(Player& player) {
+  VisitGarden(player);
+  HurryUntil(player, "the portal", IsPortalOpen);
+  player.Wait(4);
+}
+
+void SettleSecondWorld(Player& player) {
+  VisitGarden(player);
+  CrossPortal(player);
+  TapPoint(player, FirstPoint<GardenCauldron>());
+  FinishABrew(player);
+  PassGameOver(player);
+  VisitGarden(player);
+  PlaceBrewlet(player, {1, 1});
+  SwitchWorld(player);
+  PlaceBrewlet(player, {1, 1});
+  PlaceBrewlet(player, {1, 1});
+  SwitchWorld(player);
+  PlaceBrewlet(player, {1, 1});
+  player.Wait(4);
+}
+
+void PlayEverything(Player& player) {
+  // The menu has its other buttons only from the second level on.
+  PlayOnUntil(player, "the menu", IsAtMenu);
+  while (PlayerData::SelectedLevelIdx() == 0) {
+    FinishABrew(player);
+  }
+  OpenFromMenu(player, "Beastiary");
+  for (const std::string page : {"3", "4", "5"}) {
+    player.TapControl("PageSelect/" + page);
+    player.Drag(PixelAt(0.5f, 0.3f), PixelAt(0.5f, 0.65f), 0.15);
+  }
+  VisitGarden(player);
+  player.Shot("garden");
+  ExpectGardenAlive(player);
+  for (int deeds = 0; deeds < 12 && IsGardenShown(); ++deeds) {
+    if (deeds == 6 && FindTappable("Panels/Garden/World")) {
+      SwitchWorld(player);
+    }
+    player.ShiftClock(100);
+    Attempt([&] { Potter(player); });
+  }
+  ExpectGardenAlive(player);
+  // A brew takes longest and reads least of the save. A merge may have begun.
+  if (!IsGardenShown() || player.Chance().Value() < 0.3f) {
+    FinishABrew(player);
+  }
+  player.Expect(std::min({PlayerData::ManaCrystals(), PlayerData::Rocks(), PlayerData::Wood()}) >= 0,
+                "no currency below 0");
+}
+
+/// A copy of a save, with damage done to it.
+class DamagedSave {
+ public:
+  DamagedSave(const std::string& original, RandomStream& chance);
+
+  void ExpectUnreadableKept() const;
+
+  TempFolder folder;
+  std::vector<std::string> report;
+
+ private:
+  void SpoilValues(int count);
+  void MangleFile(const std::string& name);
+  void Write(const std::string& name, const std::string& bytes) const;
+  Json ReadSave() const { return Json::Parse(Files::Read(folder / kSaveFile).value_or("")).value_or(Json()); }
+
+  JsonDamage damage;
+  /// The texts that were records and are no longer JSON.
+  std::vector<std::string> brokenRecords;
+  std::optional<std::string> brokenFile;
+};
+
+DamagedSave::DamagedSave(const std::string& original, RandomStream& chance) : damage(chance) {
+  fs::copy(original, folder.Path(), fs::copy_options::recursive);
+  SpoilValues(chance.Int(1, 12));
+  MangleFile(Format("brewlet_icons/brewlet_icon_{0}.png", chance.Int(0, 12)));
+  if (chance.Value() < 0.1f) {
+    MangleFile("host.json");
+  }
+  if (chance.Value() < 0.1f) {
+    MangleFile(kSaveFile);
+    if (!ReadSave().IsObject()) {
+      brokenFile = Files::Read(folder / kSaveFile);
+    }
+    brokenRecords.clear();
+  }
+}
+
+void DamagedSave::SpoilValues(int count) {
+  const Json whole = ReadSave();
+  Json save = whole;
+  for (int i = 0; i < count; ++i) {
+    report.push_back(damage.Spoil(save));
+  }
+  Write(kSaveFile, save.Dump(2));
+  const Json written = ReadSave();
+  const bool isFlat = std::ranges::all_of(
+      written.Members(), [](const JsonMember& member) { return member.value.IsNumber() || member.value.IsText(); });
+  if (!isFlat) {
+    brokenFile = Files::Read(folder / kSaveFile);
+    return;
+  }
+  for (const auto& [key, value] : written.Members()) {
+    if (whole[key].AsText().starts_with('{') && !Trim(value.AsText()).empty() && !Json::Parse(value.AsText())) {
+      brokenRecords.push_back(value.AsText());
+    }
+  }
+}
+
+void DamagedSave::MangleFile(const std::string& name) {
+  Write(name, damage.Mangle(Files::Read(folder / name).value_or("{}")));
+  report.push_back(name);
+}
+
+void DamagedSave::Write(const std::string& name, const std::string& bytes) const {
+  if (!Files::Write(folder / name, bytes)) {
+    throw Stuck(name + " could not be written");
+  }
+}
+
+void DamagedSave::ExpectUnreadableKept() const {
+  if (brokenFile && Files::Read(folder / kSaveFile + ".damaged") != brokenFile) {
+    throw Stuck("the unreadable file was not kept");
+  }
+  const Json save = ReadSave();
+  for (const std::string& text : brokenRecords) {
+    if (std::ranges::count(save.Members(), Json(text), &JsonMember::value) == 0) {
+      throw Stuck("an unreadable record was not kept");
+    }
+  }
+}
+
+/// Says what was damaged, if the game did not get over it.
+bool PlayDamaged(Journey& journey, const std::string& original, RandomStream& chance) {
+  const DamagedSave save(original, chance);
+  journey.options.launch.dataFolder = save.folder.Path();
+  try {
+    journey.Launch(PlayEverything);
+    save.ExpectUnreadableKept();
+    return true;
+  } catch (const Stuck& stuck) {
+    std::cout << stuck.what() << ", after damage to:\n  " << Join(save.report, "\n  ") << std::endl;
+    return false;
+  }
+}
+
+}  // namespace
+
+void PlayDamagedSaves(Journey& journey) {
+  const double seconds = std::exchange(journey.options.minutes, std::nullopt).value_or(kDefaultMinutes) * 60;
+  const TempFolder kept;
+  std::vector<std::string> originals;
+  journey.PrepareSave(PrepareWellOffPlayer);
+  for (const auto stage : {StartGarden, OpenPortal, SettleSecondWorld}) {
+    journey.Launch(stage);
+    originals.push_back(kept / ToText(Count(originals)));
+    fs::copy(journey.options.launch.dataFolder, originals.back(), fs::copy_options::recursive);
+  }
+
+  constexpr int kMostFailures = 10;
+  const double end = journey.GetLogbook().secondsPlayed + seconds;
+  RandomStream chance(journey.options.seed);
+  int tried = 0;
+  int failures = 0;
+  for (; journey.GetLogbook().secondsPlayed < end && failures < kMostFailures; ++tried) {
+    failures += PlayDamaged(journey, Pick(chance, originals), chance) ? 0 : 1;
+  }
+  std::cout << tried << " damaged saves were tried\n";
+  if (failures > 0) {
+    throw Stuck(Format("{0} of them stopped the game", failures));
+  }
+}

@@ -1,0 +1,142 @@
+// Real play, cut off at random moments by mischief, restarts and power cuts. It lasts for --minutes.
+
+#include "engine/core/clock.h"
+#include "engine/core/lists.h"
+#include "engine/core/text.h"
+#include "engine/platform/application.h"
+#include "foundation/save/player_data.h"
+#include "foundation/save/player_data_util.h"
+#include "playtest/journeys/journeys.h"
+#include "playtest/moves/garden_sight.h"
+#include "playtest/moves/mischief.h"
+#include "playtest/moves/playing_on.h"
+#include "playtest/moves/pottering.h"
+#include "playtest/moves/prepared_saves.h"
+
+namespace {
+
+constexpr double kDefaultMinutes = 10;
+/// By their keys, since PlayerData would read a debt as 0.
+constexpr const char* kCurrencies[] = {"manaCrystals", "rocks", "wood"};
+constexpr int kFramesPerPicture = 1500;
+
+/// Thrown out of a frame, and so out of whatever move the bot is in the middle of.
+struct Interruption {};
+
+std::string NameEveryBrewlet() {
+  std::string names;
+  for (const auto& brewlet : PlayerData::GetSavedBrewlets()->brewlets) {
+    names += Format("{0} {1} {2}; ", brewlet->brewletId, brewlet->firstName, Join(brewlet->ingredients, "+"));
+  }
+  return names;
+}
+
+/// One launch of the game, in the monkey's hands.
+class Monkey {
+ public:
+  Monkey(Player& thePlayer, double journeyEnd);
+  ~Monkey() { player.stepFrame = nullptr; }
+
+  void Play();
+
+ private:
+  void StepFrame(Game& game);
+  /// Until that many seconds have passed, which is seldom at the end of a move.
+  void PlayFor(double seconds);
+  void PlaySensibly();
+  void Misbehave();
+  bool Happens(float probability) { return player.Chance().Value() < probability; }
+  bool IsOver() const { return player.SecondsPlayed() >= end || Application::IsQuitRequested(); }
+
+  Player& player;
+  double end;
+  std::optional<double> interruptAt;
+  bool wantsGarden = false;
+};
+
+Monkey::Monkey(Player& thePlayer, double journeyEnd)
+    : player(thePlayer),
+      end(std::min(journeyEnd, player.SecondsPlayed() + std::pow(400.0, player.Chance().Float(0.5f, 1.1f)))) {
+  player.stepFrame = [this](Game& game) { StepFrame(game); };
+}
+
+void Monkey::Play() {
+  const Json& hatched = player.Notes()["hatched"];
+  player.Expect(hatched.IsNull() || hatched.AsText() == NameEveryBrewlet(),
+                Format("the Brewlets {0}, not {1}", hatched.AsText(), NameEveryBrewlet()));
+  while (!IsOver()) {
+    wantsGarden = wantsGarden != Happens(0.12f);
+    PlayFor(player.Chance().Float(0, Happens(0.5f) ? 2 : 12));
+    Misbehave();
+    if (IsGardenShown() && Happens(0.3f)) {
+      ExpectGardenAlive(player);
+    }
+  }
+  // A restart would hide a stall.
+  if (!Application::IsQuitRequested() && Happens(0.4f)) {
+    FinishABrew(player);
+  }
+  player.Notes().Set("hatched", NameEveryBrewlet());
+  if (Happens(0.5f)) {
+    player.PullThePlug();
+  }
+}
+
+void Monkey::StepFrame(Game& game) {
+  if (interruptAt && player.SecondsPlayed() >= *interruptAt) {
+    interruptAt.reset();
+    throw Interruption();
+  }
+  const double hitch = Happens(0.002f) ? player.Chance().Float(0, 0.5f) : 0;
+  game.Step(Player::kFrameSeconds + hitch, Clock::FrameCount() % kFramesPerPicture == 0);
+  if (std::ranges::any_of(kCurrencies, [](const char* key) { return PlayerDataUtil::GetInt(key) < 0; })) {
+    Faults::Report("the player's purse", "a currency is below 0");
+  }
+}
+
+void Monkey::PlayFor(double seconds) {
+  interruptAt = player.SecondsPlayed() + seconds;
+  try {
+    while (true) {
+      Attempt([this] { PlaySensibly(); });
+      player.Frame();
+    }
+  } catch (const Interruption&) {
+    return;
+  }
+}
+
+void Monkey::PlaySensibly() {
+  if (wantsGarden && !IsGameCovered() && IsGardenShown()) {
+    Potter(player);
+  } else if (wantsGarden && FindTappable("Main/Garden")) {
+    player.TapControl("Main/Garden");
+  } else {
+    PlayOn(player);
+  }
+}
+
+void Monkey::Misbehave() {
+  for (int deeds = player.Chance().Int(1, 7); deeds > 0 && !Application::IsQuitRequested(); --deeds) {
+    DoMischief(player);
+  }
+}
+
+}  // namespace
+
+void PlayMonkey(Journey& journey) {
+  const double end = std::exchange(journey.options.minutes, std::nullopt).value_or(kDefaultMinutes) * 60;
+  RandomStream chance(journey.options.seed);
+  if (journey.options.seed % 4 != 1) {
+    journey.PrepareSave(PrepareWellOffPlayer);
+  }
+  while (journey.GetLogbook().secondsPlayed < end) {
+    journey.Launch([end](Player& player) { Monkey(player, end).Play(); });
+    journey.LetTimePass(std::pow(10.0, chance.Float(0, 6)) * (chance.Value() < 0.2f ? -1 : 1));
+  }
+  journey.Launch([](Player& player) {
+    FinishABrew(player);
+    player.Say(Format("ended with {0} Brewlets, in world {1}{2}", Count(PlayerData::GetSavedBrewlets()->brewlets),
+                      PlayerData::WorldIdx(), PlayerData::HasMergedBrewlet() ? ", after a merge" : ""));
+  });
+}
