@@ -44,7 +44,8 @@ void GardenCamera::Open(Ref<Camera> lens) {
   }
   wantedCamPos = Vec3(grid.cameraPos.x, grid.worldOffset.y, grid.cameraPos.z);
   ClampCameraWantedPositionStrict();
-  wantedCamOffset = grid.cameraOffset;
+  // Of the saved offset only the length can have changed in play.
+  wantedCamOffset = -cam->Owner()->Forward() * Clamp(Length(grid.cameraOffset), kNearest, kFarthest);
   camPos = wantedCamPos;
   camOffset = wantedCamOffset;
   currentZoom = Length(wantedCamOffset);

@@ -27,11 +27,20 @@ namespace {
 constexpr int kCheatAmount = 99999;
 constexpr float kGroundModelSize = 10;
 constexpr int kNoWorld = -1;
+constexpr int kMostVisits = 1'000'000'000;
 
 void FillCurrencies() {
   PlayerData::SetRocks(kCheatAmount);
   PlayerData::SetWood(kCheatAmount);
   PlayerData::SetManaCrystals(kCheatAmount);
+}
+
+/// A saved index outside the worlds would give a garden that is never saved, so it is put right.
+int WorldInRange() {
+  if (PlayerData::WorldIdx() < 0 || PlayerData::WorldIdx() >= GardenStore::kWorldCount) {
+    PlayerData::SetWorldIdx(0);
+  }
+  return PlayerData::WorldIdx();
 }
 
 }  // namespace
@@ -60,7 +69,7 @@ void GardenController::Check(Problems& problems) {
 }
 
 void GardenController::Show() {
-  PlayerData::SetTimesEnteredGarden(PlayerData::TimesEnteredGarden() + 1);
+  PlayerData::SetTimesEnteredGarden(std::min(PlayerData::TimesEnteredGarden(), kMostVisits) + 1);
   Owner()->SetActive(true);
   CanvasController::Open(CanvasController::Panels::Garden);
 }
@@ -99,7 +108,7 @@ void GardenController::OnEnable() {
     screen->targetArrows->ClearArrows();
   }
   GardenPool::Instance()->Init();
-  grid = GardenStore::Load(PlayerData::WorldIdx(), grid);
+  grid = GardenStore::Load(WorldInRange(), grid);
   if (GameManager::enableSuperCheat) {
     FillCurrencies();
   }

@@ -44,7 +44,7 @@ bool IsWorkReal(const GardenController& garden, const BrewletData& record) {
 void GardenController::RestoreBrewlets() {
   std::vector<std::shared_ptr<BrewletData>> gone;
   for (const std::shared_ptr<BrewletData>& record : grid.brewlets) {
-    if (!PlayerData::GetSavedBrewlet(record->brewletId)) {
+    if (!PlayerData::GetSavedBrewlet(record->brewletId) || FindBrewlet(record->brewletId)) {
       ReleaseWorkOf(*record);
       gone.push_back(record);
       continue;

@@ -9,6 +9,11 @@
 
 namespace {
 
+/// Only a damaged save holds less than 0.
+int ReadCounter(const std::string& key) {
+  return std::max(0, PlayerDataUtil::GetInt(key));
+}
+
 void ChangeBool(const std::string& key, bool value) {
   PlayerDataUtil::SetBool(key, value);
   PlayerData::OnValueChanged.Raise();
@@ -96,7 +101,7 @@ void PlayerData::SetWorldIdx(int value) {
 }
 
 int PlayerData::TimesEnteredGarden() {
-  return PlayerDataUtil::GetInt("timesEnteredGarden");
+  return ReadCounter("timesEnteredGarden");
 }
 
 void PlayerData::SetTimesEnteredGarden(int value) {
@@ -120,7 +125,7 @@ void PlayerData::SetSelectedLevelIdx(int value) {
 }
 
 int PlayerData::Rocks() {
-  return PlayerDataUtil::GetInt("rocks");
+  return ReadCounter("rocks");
 }
 
 void PlayerData::SetRocks(int value) {
@@ -128,7 +133,7 @@ void PlayerData::SetRocks(int value) {
 }
 
 int PlayerData::Wood() {
-  return PlayerDataUtil::GetInt("wood");
+  return ReadCounter("wood");
 }
 
 void PlayerData::SetWood(int value) {
@@ -136,7 +141,7 @@ void PlayerData::SetWood(int value) {
 }
 
 int PlayerData::ManaCrystals() {
-  return PlayerDataUtil::GetInt("manaCrystals");
+  return ReadCounter("manaCrystals");
 }
 
 void PlayerData::SetManaCrystals(int value) {

@@ -1,6 +1,7 @@
 // The part of PlayerData that remembers what has been brewed: Brewlets, combinations and the bestiary.
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/lists.h"
 #include "engine/core/text.h"
@@ -23,6 +24,30 @@ constexpr size_t kIgnoredIngredient = 2;
 template <class T>
 T ReadOrEmpty(const char* key) {
   return PlayerDataUtil::GetObject(key, T{}).value_or(T{});
+}
+
+/// Play never gets this far, and beyond it there would soon be no next id.
+constexpr int kDamagedIds = 1'000'000'000;
+
+int NextId(const SavedBrewlets& saved) {
+  int id = 0;
+  for (const std::shared_ptr<SavedBrewlet>& other : saved.brewlets) {
+    if (other->brewletId < kDamagedIds) {
+      id = std::max(id, other->brewletId + 1);
+    }
+  }
+  return id;
+}
+
+/// Gives a new id to each Brewlet whose own is out of range or taken, since ids tell them apart.
+void MendIds(SavedBrewlets& saved) {
+  std::set<int> taken;
+  for (const std::shared_ptr<SavedBrewlet>& brewlet : saved.brewlets) {
+    if (brewlet->brewletId < 0 || brewlet->brewletId >= kDamagedIds || taken.contains(brewlet->brewletId)) {
+      brewlet->brewletId = NextId(saved);
+    }
+    taken.insert(brewlet->brewletId);
+  }
 }
 
 bool IsMadeFrom(const SavedBrewlet& brewlet, const Names& names) {
@@ -80,6 +105,7 @@ void PlayerData::CreatedBrewletCombination(const Names& ingredients, int tier) {
 std::shared_ptr<SavedBrewlets> PlayerData::GetSavedBrewlets() {
   if (!SavedBrewletList || SavedBrewletList->brewlets.empty()) {
     SavedBrewletList = std::make_shared<SavedBrewlets>(ReadOrEmpty<SavedBrewlets>(kBrewlets));
+    MendIds(*SavedBrewletList);
   }
   return SavedBrewletList;
 }
@@ -108,10 +134,7 @@ int PlayerData::SaveBrewlet(std::shared_ptr<SavedBrewlet> savedBrewlet) {
   if (!SavedBrewletList) {
     GetSavedBrewlets();
   }
-  int id = 0;
-  for (const std::shared_ptr<SavedBrewlet>& other : SavedBrewletList->brewlets) {
-    id = std::max(id, other->brewletId + 1);
-  }
+  const int id = NextId(*SavedBrewletList);
   savedBrewlet->brewletId = id;
   SavedBrewletList->brewlets.push_back(savedBrewlet);
   SetLastBrewletCreatedIngredientCount(Count(savedBrewlet->ingredients));

@@ -38,7 +38,7 @@ SavedBrewlet::Contributions SavedBrewlet::OfType(const Contributions& contributi
 
 BrewletRarity SavedBrewlet::GetContributionRarity(const Contributions& contributions) {
   std::vector<ContributionType> seen;
-  int total = 0;
+  int64_t total = 0;
   for (const Contribution& contribution : contributions) {
     if (!Contains(seen, contribution.contributionType)) {
       seen.push_back(contribution.contributionType);

@@ -1,7 +1,5 @@
 #include "garden/grid/garden_grid.h"
 
-#include <cmath>
-
 #include "engine/core/lists.h"
 #include "engine/core/text.h"
 #include "garden/grid/cell_array.h"
@@ -14,6 +12,9 @@ namespace {
 constexpr const char* kWorkSpeedKey = "WORKSPEED";
 constexpr const char* kWorkSpeedTimeKey = "WORKSPEEDTIME";
 constexpr double kBoostSeconds = 60;
+
+constexpr float kSmallestCell = 0.5f;
+constexpr float kLargestCell = 10;
 
 Vec2Int OwnerPositionOf(const CellData& secondary) {
   return FromJsonText<MultiCellData>(secondary.data).value_or(MultiCellData{}).ownerGridPosition;
@@ -58,7 +59,7 @@ std::shared_ptr<CellData> GardenGrid::GetDefault(int x, int y) const {
 }
 
 bool GardenGrid::IsConsistent() const {
-  if (!std::isnormal(cellSize) || cellSize < 0 || !HasAllCells()) {
+  if (!(cellSize >= kSmallestCell && cellSize <= kLargestCell) || !HasAllCells()) {
     return false;
   }
   return std::ranges::all_of(CellsOf({0, 0}, GridMax()), [this](Vec2Int position) {

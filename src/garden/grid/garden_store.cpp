@@ -1,5 +1,6 @@
 #include "garden/grid/garden_store.h"
 
+#include "garden/grid/cell_records.h"
 #include "engine/assets/content.h"
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
@@ -9,7 +10,7 @@ namespace {
 
 std::optional<GardenGrid> ReadPlayable(const std::string& text) {
   std::optional<GardenGrid> grid = GardenGrid::FromJson(text);
-  return grid && grid->IsConsistent() ? std::move(grid) : std::nullopt;
+  return grid && grid->IsConsistent() && HasSoundCellRecords(*grid) ? std::move(grid) : std::nullopt;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "garden/poi/rewards.h"
 #include "engine/animation/animator.h"
 #include "engine/core/lists.h"
 #include "engine/platform/preferences.h"
@@ -53,7 +54,7 @@ void Level::CreatePrize() {
   } else {
     CreateBrewedPrize();
   }
-  PlayerData::SetManaCrystals(PlayerData::ManaCrystals() + manaCrystalsEarned);
+  Rewards::GiveCrystals(manaCrystalsEarned);
   prizeAnim->Owner()->SetActive(true);
   if (isBrewletMergeLevel) {
     prizeAnim->Play("Appear_Merge");

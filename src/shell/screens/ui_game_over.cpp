@@ -1,5 +1,6 @@
 #include "shell/screens/ui_game_over.h"
 
+#include "garden/poi/rewards.h"
 #include "engine/core/text.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/platform/input.h"
@@ -52,7 +53,7 @@ void UI_GameOver::ClickedDoubleCrystals() {
   const int earned = Level::Current()->manaCrystalsEarned;
   GameManager::Instance()->ShowRV("2XCrystals_RV", WhileAlive([this, earned](bool rewarded) {
                                     if (rewarded) {
-                                      PlayerData::SetManaCrystals(PlayerData::ManaCrystals() + earned);
+                                      Rewards::GiveCrystals(earned);
                                       reward = 2 * kLevelReward;
                                       ClickedNextLevel();
                                     }

@@ -25,17 +25,6 @@ namespace {
 constexpr double kDefaultMinutes = 10;
 constexpr const char* kSaveFile = "preferences.json";
 
-/// Jobs run by the device's clock, so it is put forward all the while.
-void HurryUntil(Player& player, const std::string& what, const Player::Condition& goal) {
-  const auto hurry = [&] {
-    if (!DoGardenChore(player, {.harvestsManaTree = false})) {
-      player.ShiftClock(100);
-      player.WaitAWhile(goal, 1);
-    }
-  };
-  player.KeepOn(what, hurry, goal, 900);
-}
-
 bool IsAtMenu() {
   return static_cast<bool>(FindTappable("Main/Start"));
 }

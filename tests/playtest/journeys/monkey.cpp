@@ -7,7 +7,7 @@
 #include "foundation/save/player_data.h"
 #include "foundation/save/player_data_util.h"
 #include "playtest/journeys/journeys.h"
-#include "playtest/moves/garden_sight.h"
+#include "playtest/moves/gardening.h"
 #include "playtest/moves/mischief.h"
 #include "playtest/moves/playing_on.h"
 #include "playtest/moves/pottering.h"
@@ -122,14 +122,28 @@ void Monkey::Misbehave() {
   }
 }
 
+/// By the seed: none, a well-off player's, or one that leads on to the second world and its merges.
+void GetAHeadStart(Journey& journey) {
+  const uint64_t stage = journey.options.seed % 3;
+  if (stage >= 1) {
+    journey.PrepareSave(PrepareWellOffPlayer);
+  }
+  if (stage == 2) {
+    journey.Launch([](Player& player) {
+      EnterGarden(player);
+      HurryUntil(player, "the portal", IsPortalOpen);
+      CrossPortal(player);
+    });
+  }
+}
+
 }  // namespace
 
 void PlayMonkey(Journey& journey) {
-  const double end = std::exchange(journey.options.minutes, std::nullopt).value_or(kDefaultMinutes) * 60;
+  const double seconds = std::exchange(journey.options.minutes, std::nullopt).value_or(kDefaultMinutes) * 60;
+  GetAHeadStart(journey);
+  const double end = journey.GetLogbook().secondsPlayed + seconds;
   RandomStream chance(journey.options.seed);
-  if (journey.options.seed % 4 != 1) {
-    journey.PrepareSave(PrepareWellOffPlayer);
-  }
   while (journey.GetLogbook().secondsPlayed < end) {
     journey.Launch([end](Player& player) { Monkey(player, end).Play(); });
     journey.LetTimePass(std::pow(10.0, chance.Float(0, 6)) * (chance.Value() < 0.2f ? -1 : 1));

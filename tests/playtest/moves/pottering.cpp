@@ -97,6 +97,16 @@ void Potter(Player& player) {
   player.Frame();
 }
 
+void HurryUntil(Player& player, const std::string& what, const Player::Condition& goal) {
+  const auto hurry = [&] {
+    if (!DoGardenChore(player, {.harvestsManaTree = false})) {
+      player.ShiftClock(100);
+      player.WaitAWhile(goal, 1);
+    }
+  };
+  player.KeepOn(what, hurry, goal, 900);
+}
+
 void ExpectGardenAlive(Player& player) {
   player.Release();
   for (const Ref<GardenBrewlet>& brewlet : std::vector(Garden().brewlets)) {
