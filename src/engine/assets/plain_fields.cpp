@@ -2,7 +2,6 @@
 // objects ({"x":1.0,"y":2.0}); both forms can be read.
 
 #include <array>
-#include <cmath>
 #include <span>
 
 #include "engine/assets/field_types.h"
@@ -38,7 +37,7 @@ Expected Read(int64_t& value, const Json& json) {
 
 Expected Read(float& value, const Json& json) {
   value = json.AsFloat(value);
-  return json.IsNumber() && std::isfinite(value) ? nullptr : "a number";
+  return json.IsNumber() ? nullptr : "a number";
 }
 
 Expected Read(double& value, const Json& json) {

@@ -105,6 +105,27 @@ TEST_F(PlayerDataTest, DamagedTextsReadAsDefaultsAndDamagedBrewletsAreKept) {
   EXPECT_EQ(Stored("savedBrewletsUnreadable2"), "(nothing)");
 }
 
+TEST_F(PlayerDataTest, WhatCannotBeReadIsKeptWhenItIsOverwritten) {
+  Preferences::SetString("PlayerData:newIngredients", R"({"values":["Ca)");
+  Preferences::SetString("PlayerData:rocks", "120");
+  PlayerData::AddNewIngredient("Egg");
+  PlayerData::SetRocks(1);
+  EXPECT_EQ(Stored("newIngredientsUnreadable0"), R"({"values":["Ca)");
+  EXPECT_EQ(Stored("rocksUnreadable0"), R"("120")");
+}
+
+TEST_F(PlayerDataTest, BrewletsWithDamagedIdsGetNewOnes) {
+  Preferences::SetString(
+      "PlayerData:savedBrewlets",
+      R"({"brewlets":[{"brewletId":4},{"brewletId":4},{"brewletId":-1},{"brewletId":2147483647}]})");
+  PlayerData::SaveBrewlet(Brewlet({"Egg"}));
+  std::vector<int> ids;
+  for (const auto& brewlet : PlayerData::GetSavedBrewlets()->brewlets) {
+    ids.push_back(brewlet->brewletId);
+  }
+  EXPECT_THAT(ids, ElementsAre(4, 5, 6, 7, 8));
+}
+
 TEST_F(PlayerDataTest, FreedIdsAreGivenOutAgainAndAnEmptiedListIsReadAgain) {
   EXPECT_EQ(PlayerData::SaveBrewlet(Brewlet({"A"})), 0);
   PlayerData::GetSavedBrewlet(0)->brewletId = 5;

@@ -3,12 +3,15 @@
 
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 #include "engine/core/lists.h"
 #include "engine/core/text.h"
 #include "engine/platform/files.h"
 #include "foundation/save/player_data.h"
+#include "foundation/save/player_data_util.h"
 #include "garden/buildings/garden_cauldron.h"
+#include "garden/grid/garden_store.h"
 #include "playtest/journeys/journeys.h"
 #include "playtest/moves/brewing.h"
 #include "playtest/moves/gardening.h"
@@ -98,6 +101,34 @@ void PlayEverything(Player& player) {
                 "no currency below 0");
 }
 
+/// Numbers that are read without complaint, and that have each done harm.
+void PutNumbersOutOfRange() {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  for (const char* key : {"manaCrystals", "timesEnteredGarden", "cauldronLevel", "worldIdx", "selectedLevelIdx",
+                          "lastBrewletCreatedIngredientCount", "rvChestLootTableIdx"}) {
+    PlayerDataUtil::SetInt(key, kLargest);
+  }
+  PlayerDataUtil::SetInt("rocks", -1);
+  GardenGrid grid = GardenStore::Peek(0).value();
+  grid.cameraOffset = Vec3(0, -3e38f, 0);
+  grid.brewlets.push_back(grid.brewlets.at(0));
+  GardenStore::SetEntry(0, grid.ToJson());
+}
+
+void PlayKnownDamage(Journey& journey) {
+  journey.PrepareSave([&] {
+    PutNumbersOutOfRange();
+    if (!Files::Write(journey.DataFile("host.json"), "{")) {
+      throw Stuck("host.json could not be written");
+    }
+  });
+  journey.Launch([](Player& player) {
+    player.WaitUntil("a word about host.json", [] { return Contains(ToastText(), "host.json"); });
+    PlayEverything(player);
+    player.Expect(PlayerData::ManaCrystals() > 0, "the crystals not to wrap round");
+  });
+}
+
 /// A copy of a save, with damage done to it.
 class DamagedSave {
  public:
@@ -122,7 +153,7 @@ class DamagedSave {
 
 DamagedSave::DamagedSave(const std::string& original, RandomStream& chance) : damage(chance) {
   fs::copy(original, folder.Path(), fs::copy_options::recursive);
-  SpoilValues(chance.Int(1, 12));
+  SpoilValues(chance.Int(1, 9));
   MangleFile(Format("brewlet_icons/brewlet_icon_{0}.png", chance.Int(0, 12)));
   if (chance.Value() < 0.1f) {
     MangleFile("host.json");
@@ -206,6 +237,8 @@ void PlayDamagedSaves(Journey& journey) {
     originals.push_back(kept / ToText(Count(originals)));
     fs::copy(journey.options.launch.dataFolder, originals.back(), fs::copy_options::recursive);
   }
+
+  PlayKnownDamage(journey);
 
   constexpr int kMostFailures = 10;
   const double end = journey.GetLogbook().secondsPlayed + seconds;

@@ -29,7 +29,7 @@ class FullDisk {
 };
 
 bool IsWarned() {
-  return Contains(TextOf("(singleton)HintPanel/Image"), "保存失败");
+  return Contains(ToastText(), "保存失败");
 }
 
 void BrewWithNoRoom(Player& player) {

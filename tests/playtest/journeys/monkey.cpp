@@ -6,6 +6,9 @@
 #include "engine/platform/application.h"
 #include "foundation/save/player_data.h"
 #include "foundation/save/player_data_util.h"
+#include "foundation/screens/canvas_controller.h"
+#include "garden/grid/garden_store.h"
+#include "level/flow/level.h"
 #include "playtest/journeys/journeys.h"
 #include "playtest/moves/gardening.h"
 #include "playtest/moves/mischief.h"
@@ -31,6 +34,26 @@ std::string NameEveryBrewlet() {
   return names;
 }
 
+/// Once transitions are over one screen is left, and the garden or the level is on show to match it.
+bool DoScreensAgree() {
+  const Ref<CanvasController> canvas = CanvasController::ExistingInstance();
+  if (!canvas || IsGameCovered()) {
+    return true;
+  }
+  const auto isActive = [](Ref<SceneObject> panel) { return panel->IsActive(); };
+  const bool isInGarden = IsShown("Panels/Garden");
+  const Ref<Level> level = Level::Current();
+  return std::ranges::count_if(canvas->panels, isActive) <= 1 && Garden().IsRunning() == isInGarden &&
+         level && level->IsRunning() != isInGarden;
+}
+
+bool IsAnyBrewletInBothWorlds() {
+  const std::optional<GardenGrid> other = GardenStore::Peek(1 - PlayerData::WorldIdx());
+  return other && std::ranges::any_of(other->brewlets, [](const auto& record) {
+           return Garden().FindBrewlet(record->brewletId) && PlayerData::GetSavedBrewlet(record->brewletId);
+         });
+}
+
 /// One launch of the game, in the monkey's hands.
 class Monkey {
  public:
@@ -45,6 +68,7 @@ class Monkey {
   void PlayFor(double seconds);
   void PlaySensibly();
   void Misbehave();
+  void ExpectOrder();
   bool Happens(float probability) { return player.Chance().Value() < probability; }
   bool IsOver() const { return player.SecondsPlayed() >= end || Application::IsQuitRequested(); }
 
@@ -68,8 +92,8 @@ void Monkey::Play() {
     wantsGarden = wantsGarden != Happens(0.12f);
     PlayFor(player.Chance().Float(0, Happens(0.5f) ? 2 : 12));
     Misbehave();
-    if (IsGardenShown() && Happens(0.3f)) {
-      ExpectGardenAlive(player);
+    if (Happens(0.3f)) {
+      ExpectOrder();
     }
   }
   // A restart would hide a stall.
@@ -119,6 +143,14 @@ void Monkey::PlaySensibly() {
 void Monkey::Misbehave() {
   for (int deeds = player.Chance().Int(1, 7); deeds > 0 && !Application::IsQuitRequested(); --deeds) {
     DoMischief(player);
+  }
+}
+
+void Monkey::ExpectOrder() {
+  player.WaitUntil("the screens to agree", DoScreensAgree, 5);
+  if (IsGardenShown()) {
+    player.Expect(!IsAnyBrewletInBothWorlds(), "no Brewlet to be in both worlds");
+    ExpectGardenAlive(player);
   }
 }
 

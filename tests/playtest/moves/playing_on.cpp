@@ -115,6 +115,10 @@ bool IsGameCovered() {
   return static_cast<bool>(FrontPage());
 }
 
+std::string ToastText() {
+  return TextOf("(singleton)HintPanel/Image");
+}
+
 void PlayOn(Player& player) {
   player.Release();
   if (IsGameCovered()) {

@@ -11,6 +11,9 @@ void PlayOn(Player& player);
 /// Whether a popup, a dialog or a video is in front of the game.
 bool IsGameCovered();
 
+/// Empty when no toast is on show.
+std::string ToastText();
+
 /// Repeats PlayOn until the condition holds. A step may fail, but the game may not stall.
 void PlayOnUntil(Player& player, const std::string& what, const Player::Condition& condition);
 /// Until a Brewlet has hatched that had not before, and the popup that shows it is open.
