@@ -4,6 +4,6 @@
 
 struct HostSettings;
 
-/// Installs the Java side: a real one if the settings name a class path, and otherwise the desktop's stand-in.
-/// Throws `PlatformError` when a real one cannot be started.
+/// Installs the Java side: a real one if the settings name a class path, and otherwise the desktop's
+/// stand-in. Throws `PlatformError` when a real one cannot be started.
 void SetUpJavaSide(const LaunchSettings& settings, const HostSettings& host);

@@ -22,7 +22,8 @@ constexpr const char* kShelfOpens = "ad_pos=item_mfzs";
 /// With the first ingredient of the shelf.
 std::string DropInAndStir() {
   std::string gesture =
-      "mousemove 35 235 mousedown 1 sleep 0.3 mousemove 35 210 sleep 0.3 mousemove 90 165 sleep 0.6 mouseup 1 "
+      "mousemove 35 235 mousedown 1 sleep 0.3 mousemove 35 210 sleep 0.3 mousemove 90 165 sleep 0.6 mouseup "
+      "1 "
       "sleep 0.2 mousedown 1";
   for (int round = 0; round < 8; ++round) {
     for (const char* place : {"60 160", "90 135", "120 160", "90 180"}) {
@@ -37,7 +38,8 @@ class ProgramInAWindow : public testing::Test {
   /// A small window, which a software renderer can fill quickly.
   void Start(const std::string& path) {
     setenv("ALSOFT_DRIVERS", "null", 1);
-    program.emplace(std::vector<std::string>{path, "--verbose", "--size", "180x320", "--data-dir", folder / "data"});
+    program.emplace(
+        std::vector<std::string>{path, "--verbose", "--size", "180x320", "--data-dir", folder / "data"});
     ASSERT_TRUE(program->AwaitOutput(kRoomOpens)) << program->Output();
     VirtualDisplay::Do("search --sync --name ^Brewlets$ windowmove %1 0 0 windowfocus %1");
   }

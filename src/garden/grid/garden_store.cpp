@@ -1,10 +1,10 @@
 #include "garden/grid/garden_store.h"
 
-#include "garden/grid/cell_records.h"
 #include "engine/assets/content.h"
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
 #include "foundation/save/player_data.h"
+#include "garden/grid/cell_records.h"
 
 namespace {
 

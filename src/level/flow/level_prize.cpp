@@ -1,4 +1,3 @@
-#include "garden/poi/rewards.h"
 #include "engine/animation/animator.h"
 #include "engine/core/lists.h"
 #include "engine/platform/preferences.h"
@@ -6,6 +5,7 @@
 #include "foundation/camera/camera_positions.h"
 #include "foundation/routines/routine_helper.h"
 #include "foundation/save/player_data.h"
+#include "garden/poi/rewards.h"
 #include "level/content/level_assets.h"
 #include "level/creature/brewlet_images.h"
 #include "level/creature/prize_body.h"

@@ -1,6 +1,5 @@
 #include "shell/screens/ui_game_over.h"
 
-#include "garden/poi/rewards.h"
 #include "engine/core/text.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/platform/input.h"
@@ -11,6 +10,7 @@
 #include "foundation/save/player_data.h"
 #include "foundation/screens/ui_fade_to_black.h"
 #include "foundation/screens/ui_tutorial.h"
+#include "garden/poi/rewards.h"
 #include "garden/screens/ui_manacrystal_collected.h"
 #include "level/flow/level.h"
 #include "level/ingredients/ingredient_base.h"

@@ -104,8 +104,8 @@ void PlayEverything(Player& player) {
 /// Numbers that are read without complaint, and that have each done harm.
 void PutNumbersOutOfRange() {
   constexpr int kLargest = std::numeric_limits<int>::max();
-  for (const char* key : {"manaCrystals", "timesEnteredGarden", "cauldronLevel", "worldIdx", "selectedLevelIdx",
-                          "lastBrewletCreatedIngredientCount", "rvChestLootTableIdx"}) {
+  for (const char* key : {"manaCrystals", "timesEnteredGarden", "cauldronLevel", "worldIdx",
+                          "selectedLevelIdx", "lastBrewletCreatedIngredientCount", "rvChestLootTableIdx"}) {
     PlayerDataUtil::SetInt(key, kLargest);
   }
   PlayerDataUtil::SetInt("rocks", -1);
@@ -175,14 +175,16 @@ void DamagedSave::SpoilValues(int count) {
   }
   Write(kSaveFile, save.Dump(2));
   const Json written = ReadSave();
-  const bool isFlat = std::ranges::all_of(
-      written.Members(), [](const JsonMember& member) { return member.value.IsNumber() || member.value.IsText(); });
+  const bool isFlat = std::ranges::all_of(written.Members(), [](const JsonMember& member) {
+    return member.value.IsNumber() || member.value.IsText();
+  });
   if (!isFlat) {
     brokenFile = Files::Read(folder / kSaveFile);
     return;
   }
   for (const auto& [key, value] : written.Members()) {
-    if (whole[key].AsText().starts_with('{') && !Trim(value.AsText()).empty() && !Json::Parse(value.AsText())) {
+    if (whole[key].AsText().starts_with('{') && !Trim(value.AsText()).empty() &&
+        !Json::Parse(value.AsText())) {
       brokenRecords.push_back(value.AsText());
     }
   }

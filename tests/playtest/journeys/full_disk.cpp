@@ -55,7 +55,8 @@ void BrewWithNoRoom(Player& player) {
 void PlayFullDisk(Journey& journey) {
   journey.Launch(BrewWithNoRoom);
   journey.Launch([](Player& player) {
-    player.Expect(Count(PlayerData::GetSavedBrewlets()->brewlets) == 2, "all to be saved once there was room");
+    player.Expect(Count(PlayerData::GetSavedBrewlets()->brewlets) == 2,
+                  "all to be saved once there was room");
     FinishABrew(player);
   });
 }

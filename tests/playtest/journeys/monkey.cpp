@@ -182,7 +182,8 @@ void PlayMonkey(Journey& journey) {
   }
   journey.Launch([](Player& player) {
     FinishABrew(player);
-    player.Say(Format("ended with {0} Brewlets, in world {1}{2}", Count(PlayerData::GetSavedBrewlets()->brewlets),
-                      PlayerData::WorldIdx(), PlayerData::HasMergedBrewlet() ? ", after a merge" : ""));
+    player.Say(Format("ended with {0} Brewlets, in world {1}{2}",
+                      Count(PlayerData::GetSavedBrewlets()->brewlets), PlayerData::WorldIdx(),
+                      PlayerData::HasMergedBrewlet() ? ", after a merge" : ""));
   });
 }

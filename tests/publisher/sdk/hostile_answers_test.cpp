@@ -70,8 +70,8 @@ std::vector<std::string> HostileTexts() {
 /// Some fields in the forms that the handlers know, and then a damaged record.
 std::string DamagedAnswer(RandomStream& chance) {
   static const std::vector<std::string> words = {
-      "0", "1", "2", "3", "7", "-1", "2147483647", "", "true", "false", "close", "login", "need",
-      "id", "consume", "Paysuccess", "Show", "OpenFail", "item_mfzs"};
+      "0",     "1",     "2",    "3",  "7",       "-1",         "2147483647", "",         "true",     "false",
+      "close", "login", "need", "id", "consume", "Paysuccess", "Show",       "OpenFail", "item_mfzs"};
   static const std::vector<std::string> records = {
       R"({"adName":"item_mfzs","adResult":0,"ecpm":1.5,"openType":"video","status":0})",
       R"({"ordertList":[{"kbOrderId":"k","orderId":"a","productId":"p","quantity":2}]})",
