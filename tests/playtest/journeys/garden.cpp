@@ -253,11 +253,25 @@ void OpenPortal(Player& player) {
   player.Say("the portal is open");
 }
 
+/// No Brewlet goes there by itself.
+void SendToHammock(Player& player) {
+  const auto hammock = FirstPoint<GardenBuilding>([](auto& it) { return it.data.isStaminaRegen; });
+  player.Expect(hammock->HasEmptyBrewletSlot(), "the hammock to be free");
+  const auto send = [&] { TapPoint(player, hammock); };
+  player.KeepOn(
+      "a Brewlet to be sent", send, [&] { return !hammock->HasEmptyBrewletSlot(); }, 3 * kMinute);
+  WaitInGarden(
+      player, "a sleeper", [&] { return hammock->data.brewletsInBuilding.at(0).isFilled; }, kMinute);
+  player.Wait(1);
+  ShotOf(player, hammock, "hammock");
+}
+
 void DaysLater(Player& player) {
   EnterGarden(player);
   OpenPortal(player);
   TendGarden(
       player, "the meadow's buildings", [] { return CountFinishedBuildings() == 5; }, 20 * kMinute);
+  SendToHammock(player);
   ShotOfWorld(player, "meadow-built");
 
   CrossPortal(player);
