@@ -8,6 +8,7 @@
 #include "foundation/save/player_data_util.h"
 #include "foundation/screens/canvas_controller.h"
 #include "garden/grid/garden_store.h"
+#include "garden/screens/ui_garden.h"
 #include "level/flow/level.h"
 #include "playtest/journeys/journeys.h"
 #include "playtest/moves/gardening.h"
@@ -41,10 +42,19 @@ bool DoScreensAgree() {
     return true;
   }
   const auto isActive = [](Ref<SceneObject> panel) { return panel->IsActive(); };
-  const bool isInGarden = IsShown("Panels/Garden");
+  const bool isInGarden = UI_Garden::Panel()->IsRunning();
   const Ref<Level> level = Level::Current();
   return std::ranges::count_if(canvas->panels, isActive) <= 1 && Garden().IsRunning() == isInGarden &&
          level && level->IsRunning() != isInGarden;
+}
+
+std::string DescribeScreens() {
+  std::string text =
+      Format("garden {0}, level {1}, panels", Garden().IsRunning(), Level::Current()->IsRunning());
+  for (const Ref<SceneObject>& panel : CanvasController::Instance()->panels) {
+    text += panel->IsActive() ? " " + panel->Name() : "";
+  }
+  return text;
 }
 
 bool IsAnyBrewletInBothWorlds() {
@@ -147,7 +157,9 @@ void Monkey::Misbehave() {
 }
 
 void Monkey::ExpectOrder() {
-  player.WaitUntil("the screens to agree", DoScreensAgree, 5);
+  if (!player.WaitAWhile(DoScreensAgree, 5)) {
+    throw Stuck("the screens disagree: " + DescribeScreens());
+  }
   if (IsGardenShown()) {
     player.Expect(!IsAnyBrewletInBothWorlds(), "no Brewlet to be in both worlds");
     ExpectGardenAlive(player);
