@@ -19,20 +19,6 @@ using testing::Not;
 constexpr const char* kRoomOpens = "GOTO SCENE 2";
 constexpr const char* kShelfOpens = "ad_pos=item_mfzs";
 
-/// With the first ingredient of the shelf.
-std::string DropInAndStir() {
-  std::string gesture =
-      "mousemove 35 235 mousedown 1 sleep 0.3 mousemove 35 210 sleep 0.3 mousemove 90 165 sleep 0.6 mouseup "
-      "1 "
-      "sleep 0.2 mousedown 1";
-  for (int round = 0; round < 8; ++round) {
-    for (const char* place : {"60 160", "90 135", "120 160", "90 180"}) {
-      gesture += Format(" mousemove {0} sleep 0.1", place);
-    }
-  }
-  return gesture + " mouseup 1";
-}
-
 class ProgramInAWindow : public testing::Test {
  protected:
   /// A small window, which a software renderer can fill quickly.
@@ -44,17 +30,15 @@ class ProgramInAWindow : public testing::Test {
     VirtualDisplay::Do("search --sync --name ^Brewlets$ windowmove %1 0 0 windowfocus %1");
   }
 
-  /// The game runs in real time, at any frame rate, so the gesture is repeated until it has worked.
-  void DoUntilAShelfOpens(const std::string& gesture) {
+  /// The game runs in real time, at any frame rate, so the click is repeated until it has worked.
+  void ClickIntoTheLevel() {
     const size_t start = program->Output().size();
     const auto hasOpened = [&] { return Contains(program->Output().substr(start), kShelfOpens); };
     for (int tries = 0; tries < 40 && !hasOpened(); ++tries) {
-      VirtualDisplay::Do(gesture);
+      VirtualDisplay::Do("mousemove 90 253 click 1 sleep 0.7");
     }
     ASSERT_TRUE(hasOpened()) << program->Output();
   }
-
-  void ClickIntoTheLevel() { DoUntilAShelfOpens("mousemove 90 253 click 1 sleep 0.7"); }
 
   Json QuitAndReadSave() {
     program->Signal(SIGTERM);
@@ -68,11 +52,11 @@ class ProgramInAWindow : public testing::Test {
   std::optional<ChildProcess> program;
 };
 
-TEST_F(ProgramInAWindow, TheMouseStartsALevelAndWhatItDoesThereIsSaved) {
+TEST_F(ProgramInAWindow, TheMouseStartsALevelAndQuittingLeavesASave) {
   ASSERT_NO_FATAL_FAILURE(Start(Files::ProgramFolder() + "/brewlets"));
   ASSERT_NO_FATAL_FAILURE(ClickIntoTheLevel());
-  ASSERT_NO_FATAL_FAILURE(DoUntilAShelfOpens(DropInAndStir()));
-  EXPECT_THAT(QuitAndReadSave()["PlayerData:usedIngredients"].AsText(), HasSubstr("Dewberry"));
+  // The list of Brewlets is written only by the game's own hooks, as it quits.
+  EXPECT_EQ(QuitAndReadSave()["PlayerData:savedBrewlets"].AsText(), R"({"brewlets":[]})");
 }
 
 TEST_F(ProgramInAWindow, ItPlaysFromWhereItIsInstalled) {

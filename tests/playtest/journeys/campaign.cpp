@@ -28,22 +28,33 @@ bool IsUntried(const IngredientBase& ingredient) {
   return !Contains(PlayerData::UsedIngredients(), ingredient.Name());
 }
 
-/// Up to the group's count: what the player has not tried yet, one purchase if the purse allows, and
-/// then old favourites at random.
-std::vector<std::string> ChooseFromGroup(Player& player, Level::IngredientGroupData& group, int& crystals) {
-  std::vector<std::string> chosen;
-  std::vector<std::string> favourites;
-  Ref<IngredientBase> bargain;
-  for (const Ref<IngredientBase>& ingredient : group.Ingredients()) {
-    if (ingredient->IsUnlocked()) {
-      (IsUntried(*ingredient) ? chosen : favourites).push_back(ingredient->Name());
-    } else if (!bargain && ingredient->isPurchasable && ingredient->crystalPurchasePrice <= crystals) {
-      bargain = ingredient;
+/// The first thing on the level's shelves that the player can afford, unless there is something new to
+/// try without it.
+Ref<IngredientBase> ChoosePurchase() {
+  Ref<IngredientBase> purchase;
+  for (Level::IngredientGroupData& group : Level::Current()->ingredientGroups) {
+    for (const Ref<IngredientBase>& ingredient : group.Ingredients()) {
+      if (ingredient->IsUnlocked() && IsUntried(*ingredient)) {
+        return nullptr;
+      }
+      const bool isForSale = !ingredient->IsUnlocked() && ingredient->isPurchasable;
+      if (!purchase && isForSale && ingredient->crystalPurchasePrice <= PlayerData::ManaCrystals()) {
+        purchase = ingredient;
+      }
     }
   }
-  if (bargain && Count(chosen) < group.ingredientsToAddCount) {
-    chosen.push_back(bargain->Name());
-    crystals -= bargain->crystalPurchasePrice;
+  return purchase;
+}
+
+/// Up to the group's count: what is new, and then old favourites at random.
+std::vector<std::string> ChooseFromGroup(Player& player, Level::IngredientGroupData& group,
+                                         Ref<IngredientBase> purchase) {
+  std::vector<std::string> chosen;
+  std::vector<std::string> favourites;
+  for (const Ref<IngredientBase>& ingredient : group.Ingredients()) {
+    if (ingredient->IsUnlocked() || ingredient == purchase) {
+      (IsUntried(*ingredient) ? chosen : favourites).push_back(ingredient->Name());
+    }
   }
   while (Count(chosen) < group.ingredientsToAddCount) {
     chosen.push_back(favourites.at(player.Chance().Int(0, Count(favourites))));
@@ -55,9 +66,9 @@ std::vector<std::string> ChooseFromGroup(Player& player, Level::IngredientGroupD
 
 std::vector<std::string> ChooseRecipe(Player& player) {
   std::vector<std::string> recipe;
-  int crystals = PlayerData::ManaCrystals();
+  const Ref<IngredientBase> purchase = ChoosePurchase();
   for (Level::IngredientGroupData& group : Level::Current()->ingredientGroups) {
-    const std::vector<std::string> chosen = ChooseFromGroup(player, group, crystals);
+    const std::vector<std::string> chosen = ChooseFromGroup(player, group, purchase);
     recipe.insert(recipe.end(), chosen.begin(), chosen.end());
   }
   return recipe;
