@@ -13,10 +13,13 @@
 namespace {
 
 void SendToNextWork(Ref<GardenBrewlet> brewlet) {
-  if (brewlet) {
-    brewlet->SetIdle();
-    brewlet->ActivateIdleBrewlet();
-  }
+  brewlet->SetIdle();
+  brewlet->ActivateIdleBrewlet();
+}
+
+/// In a damaged save a job may name a Brewlet that is doing something else.
+bool IsAtWorkOn(Ref<GardenBrewlet> brewlet, Vec2Int cell) {
+  return brewlet && brewlet->State() == BrewletState::ExecutingPOI && brewlet->brewletData->poiPosition == cell;
 }
 
 }  // namespace
@@ -115,7 +118,8 @@ void GardenPOI::TimeCatchup() {
     return;
   }
   const Ref<GardenBrewlet> occupant = Occupant();
-  if (!occupant) {
+  const Ref<GardenBrewlet> worker = Controller()->FindBrewlet(baseData->executingBrewletId);
+  if (!occupant || !IsAtWorkOn(worker, Cell())) {
     CancelExecute();
     return;
   }
@@ -123,7 +127,6 @@ void GardenPOI::TimeCatchup() {
   const float away = GardenClock::SecondsSince(lastUpdate);
   const auto left =
       static_cast<float>(std::max(0.0, GardenClock::SecondsBetween(lastUpdate, baseData->ExecuteEndTime())));
-  const Ref<GardenBrewlet> worker = Controller()->FindBrewlet(baseData->executingBrewletId);
   float& stamina = occupant->brewletData->stamina;
 
   if (stamina < away && stamina < left) {
@@ -133,9 +136,7 @@ void GardenPOI::TimeCatchup() {
     SendToNextWork(worker);
   } else if (away < left) {
     stamina -= away;
-    if (worker) {
-      worker->ResumeExecutePOI();
-    }
+    worker->ResumeExecutePOI();
   } else {
     stamina -= left;
     ExecuteComplete(worker);

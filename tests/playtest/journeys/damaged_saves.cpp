@@ -111,6 +111,9 @@ void PutNumbersOutOfRange() {
   PlayerDataUtil::SetInt("rocks", -1);
   GardenGrid grid = GardenStore::Peek(0).value();
   grid.cameraOffset = Vec3(0, -3e38f, 0);
+  for (const Vec2Int& cell : CellsOf({0, 0}, grid.GridMax())) {
+    grid.GetCell(cell)->isExecuting = true;
+  }
   grid.brewlets.push_back(grid.brewlets.at(0));
   GardenStore::SetEntry(0, grid.ToJson());
 }
