@@ -19,7 +19,8 @@ void SendToNextWork(Ref<GardenBrewlet> brewlet) {
 
 /// In a damaged save a job may name a Brewlet that is doing something else.
 bool IsAtWorkOn(Ref<GardenBrewlet> brewlet, Vec2Int cell) {
-  return brewlet && brewlet->State() == BrewletState::ExecutingPOI && brewlet->brewletData->poiPosition == cell;
+  return brewlet && brewlet->State() == BrewletState::ExecutingPOI &&
+         brewlet->brewletData->poiPosition == cell;
 }
 
 }  // namespace
