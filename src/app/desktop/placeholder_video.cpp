@@ -30,10 +30,12 @@ void PlaceholderVideo::Play(const std::string& adPosition) {
 }
 
 Routine PlaceholderVideo::CountDown() {
-  for (float left = kSeconds; left > 0; left -= Clock::UnscaledDeltaTime()) {
+  float left = kSeconds;
+  while (left > 0) {
     countdown->SetText(ToText(static_cast<int>(std::ceil(left))));
     progress->SetFillAmount(1 - left / kSeconds);
     co_await Wait::NextFrame();
+    left -= Clock::UnscaledDeltaTime();
   }
   End(true);
 }

@@ -102,7 +102,7 @@ void AnimationTrack::ReadKey(const Json& json, FieldReader& reader) {
 }
 
 void AnimationTrack::ReadWave(const Json& json, FieldReader& reader) {
-  wave.emplace();
+  wave = Wave();
   Json amplitude;
   Json about = target.kind == TrackTarget::Kind::Scale ? 1 : 0;
   Fields fields;

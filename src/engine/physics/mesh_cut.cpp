@@ -200,7 +200,7 @@ class Cutter {
       return;
     }
     while (InFront(corners[1]) != InFront(corners[2])) {
-      std::ranges::rotate(corners, corners.begin() + 1);
+      std::rotate(corners.begin(), corners.begin() + 1, corners.end());
     }
     auto [alone, second, third] = corners;
     EdgePoint leaving = Crossing(alone, second);
@@ -226,7 +226,7 @@ class Cutter {
 std::vector<float> HeightsAbove(const MeshData& mesh, Plane plane) {
   std::vector<float> heights;
   heights.reserve(mesh.vertices.size());
-  for (Vec3 vertex : mesh.vertices) {
+  for (const Vec3& vertex : mesh.vertices) {
     heights.push_back(glm::dot(plane.normal, vertex) + plane.distance);
   }
   while (std::ranges::any_of(heights, [](float height) { return std::abs(height) < kClearance; })) {

@@ -147,7 +147,7 @@ std::vector<Triangle> Triangulate(const Points& points, std::vector<PointLoop> l
   // Slits run to the right, so with the holes taken from right to left none can cross a later hole.
   auto xOf = [&](int index) { return points[index].x; };
   for (PointLoop& hole : holes) {
-    std::ranges::rotate(hole, std::ranges::max_element(hole, {}, xOf));
+    std::rotate(hole.begin(), std::ranges::max_element(hole, {}, xOf), hole.end());
   }
   std::ranges::sort(holes, std::greater{}, [&](const PointLoop& hole) { return xOf(hole.front()); });
 

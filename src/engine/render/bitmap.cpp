@@ -9,7 +9,7 @@ namespace {
 constexpr png_uint_32 kLargestSide = 8192;
 
 uint8_t ToByte(float channel) {
-  return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+  return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
 }
 
 /// A negative stride tells libpng that the bottom row comes first.

@@ -92,7 +92,7 @@ class DrawList {
     int queue = 0;
     float depth = 0;
 
-    auto operator<=>(const SortKey&) const = default;
+    auto operator<=>(const SortKey&) const = default;  // NOLINT(modernize-use-nullptr): there is no pointer.
   };
 
   /// What a mesh is simplified from.

@@ -46,8 +46,8 @@ void HideProgressBars() {
 void GroupedIngredients::Setup(const IngredientGroup& group, int pageIdx) {
   ingredientGroup = group;
   std::vector<IngredientId> ids = group.ingredients;
-  std::ranges::stable_partition(
-      ids, [](const IngredientId& id) { return PlayerData::IsIngredientUnlocked(id.name); });
+  std::stable_partition(ids.begin(), ids.end(),
+                        [](const IngredientId& id) { return PlayerData::IsIngredientUnlocked(id.name); });
   ExtendSlots(Count(ids));
   for (int i = Level::kIngredientsPerPage * pageIdx; i < Count(ids); ++i) {
     if (Contains(Level::Current()->addedIngredients, ids[i].name)) {

@@ -192,7 +192,8 @@ void UI_Beastiary::SetElementPositions() {
   // The rows that stay in view keep their cells.
   const int firstRow = FirstVisibleRow();
   const int rowsTurned = ((firstRow - currentScrollIdx) % kRows + kRows) % kRows;
-  std::ranges::rotate(elements, elements.begin() + rowsTurned * brewletsPrRow);
+  const int cellsTurned = rowsTurned * brewletsPrRow;
+  std::rotate(elements.begin(), elements.begin() + cellsTurned, elements.end());
   currentScrollIdx = firstRow;
   for (int i = 0; i < Count(elements); ++i) {
     PlaceElement(*elements[i], firstRow + i / brewletsPrRow, i % brewletsPrRow);

@@ -42,6 +42,7 @@ FlatProxy::~FlatProxy() {
 }
 
 const FlatProxy::Part& FlatProxy::PartOf(b2Fixture* fixture) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
   return *reinterpret_cast<const Part*>(fixture->GetUserData().pointer);
 }
 

@@ -146,10 +146,12 @@ std::shared_ptr<btCollisionShape> ShapeBuilder::BuildTriangles(const ShapeSpec& 
   }
   // The scaled shape only points to the tree, which must outlive it.
   struct ScaledTree {
+    ScaledTree(std::shared_ptr<TriangleTree> whole, const btVector3& scale)
+        : tree(std::move(whole)), shape(tree->shape.get(), scale) {}
+
     std::shared_ptr<TriangleTree> tree;
     btScaledBvhTriangleMeshShape shape;
   };
-  auto scaled =
-      std::make_shared<ScaledTree>(tree, btScaledBvhTriangleMeshShape(tree->shape.get(), ToBullet(scale)));
+  auto scaled = std::make_shared<ScaledTree>(tree, ToBullet(scale));
   return {scaled, &scaled->shape};
 }

@@ -90,7 +90,7 @@ GlyphField Font::RenderField(const Glyph& glyph) {
   field.height = static_cast<int>(slot->bitmap.rows);
   field.corner = Vec2(slot->bitmap_left, slot->bitmap_top - field.height);
   for (int row = field.height - 1; row >= 0; --row) {
-    const uint8_t* start = slot->bitmap.buffer + row * slot->bitmap.pitch;
+    const uint8_t* start = slot->bitmap.buffer + static_cast<ptrdiff_t>(row) * slot->bitmap.pitch;
     field.distances.insert(field.distances.end(), start, start + field.width);
   }
   return field;
