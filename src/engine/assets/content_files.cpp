@@ -1,13 +1,12 @@
 #include "engine/assets/content_files.h"
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/assets/fields.h"
 #include "engine/core/lists.h"
 #include "engine/core/text.h"
+#include "engine/platform/files.h"
 
 namespace fs = std::filesystem;
 
@@ -71,13 +70,11 @@ std::vector<std::string> ContentFiles::List(const std::string& folder, std::stri
 }
 
 std::string ContentFiles::ReadBytes(const std::string& path) {
-  const std::ifstream file(Locate(path), std::ios::binary);
-  if (!file) {
+  std::optional<std::string> bytes = Files::Read(Locate(path));
+  if (!bytes) {
     throw ContentError(path + ": no such file");
   }
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
+  return std::move(*bytes);
 }
 
 Json ContentFiles::ReadJson(const std::string& path) {

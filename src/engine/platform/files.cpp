@@ -1,6 +1,7 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -134,6 +135,9 @@ std::optional<std::string> Files::Read(const std::string& path) {
     return std::nullopt;
   }
   std::string bytes;
+  if (struct stat status{}; fstat(file.Number(), &status) == 0) {
+    bytes.reserve(status.st_size);
+  }
   char block[1 << 16];
   while (const ssize_t count = TEMP_FAILURE_RETRY(read(file.Number(), block, sizeof block))) {
     if (count < 0) {

@@ -19,6 +19,7 @@ std::vector<uint32_t> Simplify(const Mesh& mesh, Mesh::IndexRange range, float e
   std::vector<uint32_t> triangles(range.count);
   triangles.resize(meshopt_simplify(triangles.data(), &mesh.Triangles()[range.first], range.count, points,
                                     pointCount, sizeof(Vec3), 0, error / size, 0, nullptr));
+  triangles.shrink_to_fit();
   return triangles;
 }
 

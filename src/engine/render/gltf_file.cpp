@@ -90,8 +90,10 @@ class PrimitiveReader {
   template <class T, class Convert>
   void Append(std::vector<T>& list, const char* attribute, const T& absent, Convert convert) const {
     if (const auto found = primitive.attributes.find(attribute); found != primitive.attributes.end()) {
+      const std::vector<Vec4> values = ReadAccessor(file, found->second);
+      list.reserve(firstVertex + values.size());
       list.resize(firstVertex, absent);
-      for (const Vec4& value : ReadAccessor(file, found->second)) {
+      for (const Vec4& value : values) {
         list.push_back(convert(value));
       }
     }
@@ -121,6 +123,7 @@ class PrimitiveReader {
       mesh.subMeshStarts.push_back(static_cast<uint32_t>(mesh.triangles.size()));
     }
     const std::vector<uint32_t> indices = Indices();
+    mesh.triangles.reserve(mesh.triangles.size() + indices.size());
     for (size_t at = 0; at + 2 < indices.size(); at += 3) {
       mesh.triangles.insert(mesh.triangles.end(), {indices[at], indices[at + 2], indices[at + 1]});
     }

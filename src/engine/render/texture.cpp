@@ -15,10 +15,9 @@ Pixel MultipliedByAlpha(const Pixel& pixel) {
   return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
-void AllocateBoundTexture(const Bitmap& pixels, const TextureOptions& options) {
+void AllocateBoundTexture(int width, int height, const TextureOptions& options) {
   const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   // Blending two mipmap levels would double the cost of every pixel on a software renderer.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -33,53 +32,61 @@ Texture::Texture(Bitmap pixels, TextureOptions options) : pixels(std::move(pixel
 std::shared_ptr<Texture> Texture::Load(const std::string& name) {
   static ResourceCache<Texture> cache;
   return cache.Get(name, [&name] {
-    std::optional<Bitmap> bitmap = Bitmap::FromPng(ContentFiles::ReadBytes(name + ".png"));
-    if (!bitmap) {
+    const auto texture = FromPng(ContentFiles::ReadBytes(name + ".png"), {.mipmaps = true});
+    if (!texture) {
       throw ContentError(name + ".png: not a PNG picture");
     }
-    return std::make_shared<Texture>(std::move(*bitmap), TextureOptions{.mipmaps = true});
+    return texture;
   });
 }
 
+std::shared_ptr<Texture> Texture::FromPng(std::string bytes, TextureOptions options) {
+  const std::optional<Bitmap> picture = Bitmap::FromPng(bytes);
+  if (!picture) {
+    return nullptr;
+  }
+  const auto texture = std::make_shared<Texture>(Bitmap(), options);
+  bytes.shrink_to_fit();
+  texture->packed = {std::move(bytes), picture->Width(), picture->Height()};
+  return texture;
+}
+
+Bitmap Texture::ToBitmap() const {
+  return packed ? Bitmap::FromPng(packed->png).value() : pixels;
+}
+
 Bitmap& Texture::Edit() {
+  if (packed) {
+    pixels = ToBitmap();
+    packed.reset();
+  }
   uploaded = {};
   return pixels;
 }
 
-Bitmap& Texture::EditRows(int first, int count) {
-  const bool wasFresh = firstStaleRow >= endStaleRow;
-  firstStaleRow = std::max(wasFresh ? first : std::min(firstStaleRow, first), 0);
-  endStaleRow = std::min(wasFresh ? first + count : std::max(endStaleRow, first + count), pixels.Height());
-  return pixels;
+void Texture::Bind() const {
+  if (BindStorage()) {
+    Upload(ToBitmap(), 0, 0);
+    if (options.mipmaps) {
+      glGenerateMipmap(GL_TEXTURE_2D);
+    }
+  }
 }
 
-void Texture::Bind() const {
+bool Texture::BindStorage() const {
   const bool isNew = !uploaded;
   if (isNew) {
     uploaded = GlObject(GlObject::Kind::Texture);
   }
   glBindTexture(GL_TEXTURE_2D, uploaded.Name());
   if (isNew) {
-    AllocateBoundTexture(pixels, options);
-    firstStaleRow = 0;
-    endStaleRow = pixels.Height();
+    AllocateBoundTexture(Width(), Height(), options);
   }
-  if (firstStaleRow < endStaleRow) {
-    UploadStaleRows();
-  }
+  return isNew;
 }
 
-void Texture::UploadStaleRows() const {
-  const size_t width = pixels.Width();
-  const int rowCount = endStaleRow - firstStaleRow;
-  std::vector<Pixel> rows(width * rowCount);
-  std::ranges::transform(pixels.Pixels().subspan(width * firstStaleRow, rows.size()), rows.begin(),
-                         MultipliedByAlpha);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow, pixels.Width(), rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
-                  rows.data());
-  if (options.mipmaps) {
-    glGenerateMipmap(GL_TEXTURE_2D);
-  }
-  firstStaleRow = 0;
-  endStaleRow = 0;
+void Texture::Upload(Bitmap picture, int left, int bottom) {
+  std::ranges::transform(picture.Pixels(), picture.Pixels().begin(), MultipliedByAlpha);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, left, bottom, picture.Width(), picture.Height(), GL_RGBA,
+                  GL_UNSIGNED_BYTE, picture.Pixels().data());
 }

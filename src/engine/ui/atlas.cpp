@@ -1,7 +1,7 @@
 #include "engine/ui/atlas.h"
 
 #include "engine/core/clock.h"
-#include "engine/render/texture.h"
+#include "engine/render/patched_texture.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text/font.h"
 
@@ -28,7 +28,10 @@ Pixel Mean(const Bitmap& picture, int left, int bottom, int side) {
   return Pixel::From({sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, alpha});
 }
 
-Bitmap Reduced(const Bitmap& picture, int factor) {
+Bitmap Reduced(Bitmap picture, int factor) {
+  if (factor == 1) {
+    return picture;
+  }
   Bitmap reduced((picture.Width() + factor - 1) / factor, (picture.Height() + factor - 1) / factor);
   for (int y = 0; y < reduced.Height(); ++y) {
     for (int x = 0; x < reduced.Width(); ++x) {
@@ -50,6 +53,9 @@ Bitmap ToBitmap(const GlyphField& field) {
 
 Atlas& Atlas::Get() {
   static Atlas atlas;
+  if (atlas.retiredInFrame != Clock::FrameCount()) {
+    atlas.retired.clear();
+  }
   return atlas;
 }
 
@@ -72,7 +78,7 @@ Atlas::Patch Atlas::PatchOf(const Sprite& sprite, float pixelsPerTexel) {
   if (const auto found = sprites.find(key); found != sprites.end()) {
     return found->second;
   }
-  Patch patch = Add(Reduced(own.Pixels(), 1 << halvings));
+  Patch patch = Add(Reduced(own.ToBitmap(), 1 << halvings));
   // The reduced picture was rounded up to whole pixels.
   const Vec2 exact = sprite.Size() / static_cast<float>(kSide << halvings);
   patch.uv = Rect::FromCorners(patch.uv.Min(), patch.uv.Min() + exact);
@@ -83,7 +89,7 @@ Atlas::GlyphPatch Atlas::PatchOf(const Glyph& glyph) {
   if (const auto found = glyphs.find(glyph.index); found != glyphs.end()) {
     return found->second;
   }
-  const GlyphField field = Font::Get().RenderField(glyph);
+  const GlyphField& field = Font::Get().FieldOf(glyph);
   const Vec2 em(Font::kTexelsPerEm);
   const Rect quad =
       Rect::FromCorners(field.corner / em, (field.corner + Vec2(field.width, field.height)) / em);
@@ -96,10 +102,8 @@ Atlas::Patch Atlas::WhitePatch() {
 }
 
 void Atlas::StartAfresh() {
-  if (std::exchange(retiredInFrame, Clock::FrameCount()) != Clock::FrameCount()) {
-    retired.clear();
-  }
-  retired.push_back(std::exchange(texture, std::make_shared<Texture>(Bitmap(kSide, kSide))));
+  retiredInFrame = Clock::FrameCount();
+  retired.push_back(std::exchange(texture, std::make_shared<PatchedTexture>(Vec2Int(kSide))));
   shelves.clear();
   sprites.clear();
   glyphs.clear();
@@ -110,13 +114,13 @@ Atlas::Patch Atlas::Add(const Bitmap& picture) {
   // The edge pixels are repeated once all round, so that filtering never reaches a neighbour.
   const Vec2Int size(picture.Width(), picture.Height());
   const Vec2Int corner = Reserve(size + 2) + 1;
-  Bitmap& pixels = texture->EditRows(corner.y - 1, size.y + 2);
+  Bitmap padded(size.x + 2, size.y + 2);
   for (int y = -1; y <= size.y; ++y) {
     for (int x = -1; x <= size.x; ++x) {
-      pixels.At(corner.x + x, corner.y + y) =
-          picture.At(ClampInt(x, 0, size.x - 1), ClampInt(y, 0, size.y - 1));
+      padded.At(x + 1, y + 1) = picture.At(ClampInt(x, 0, size.x - 1), ClampInt(y, 0, size.y - 1));
     }
   }
+  texture->Paste(std::move(padded), corner - 1);
   return {texture.get(), Rect::FromCorners(Vec2(corner) / Vec2(kSide), Vec2(corner + size) / Vec2(kSide))};
 }
 

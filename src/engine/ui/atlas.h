@@ -9,6 +9,7 @@
 #include "engine/core/bounds.h"
 
 class Bitmap;
+class PatchedTexture;
 class Sprite;
 class Texture;
 struct Glyph;
@@ -50,9 +51,9 @@ class Atlas {
   Patch Add(const Bitmap& picture);
   Vec2Int Reserve(Vec2Int size);
 
-  std::shared_ptr<Texture> texture;
+  std::shared_ptr<PatchedTexture> texture;
   /// Full textures, which the pictures of the frame that filled them may still use.
-  std::vector<std::shared_ptr<Texture>> retired;
+  std::vector<std::shared_ptr<PatchedTexture>> retired;
   int64_t retiredInFrame = 0;
   std::vector<Shelf> shelves;
   /// By name and by how many times the sprite was halved.

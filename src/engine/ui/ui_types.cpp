@@ -13,6 +13,7 @@
 #include "engine/ui/size_fitter.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/stack_layout.h"
+#include "engine/ui/text/glyph_primer.h"
 #include "engine/ui/text/text_check.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
@@ -40,6 +41,7 @@ void RegisterUiTypes() {
   TypeRegistry::Add<Canvas>();
   TypeRegistry::Add<CanvasGroup>();
   TypeRegistry::Add<ClipMask>();
+  TypeRegistry::Add<GlyphPrimer>();
   TypeRegistry::Add<GridLayout>();
   TypeRegistry::Add<Image>();
   TypeRegistry::Add<Label>();

@@ -42,5 +42,5 @@ std::string BuildWaveTexture::SaveTexture() {
     return "";
   }
   const std::string file = path + "/" + fileName + ".png";
-  return Files::Write(Files::DataFolder() + "/" + file, tex->Pixels().ToPng()) ? "Assets/" + file : "";
+  return Files::Write(Files::DataFolder() + "/" + file, tex->ToBitmap().ToPng()) ? "Assets/" + file : "";
 }

@@ -17,8 +17,10 @@ std::string IconFolder() {
   return Files::DataFolder() + "/brewlet_icons/";
 }
 
-std::shared_ptr<Sprite> ToSprite(Bitmap picture) {
-  return Sprite::FromTexture(std::make_shared<Texture>(std::move(picture), TextureOptions{.mipmaps = true}));
+/// Null for a damaged picture.
+std::shared_ptr<Sprite> ToSprite(std::string png) {
+  const std::shared_ptr<Texture> texture = Texture::FromPng(std::move(png), {.mipmaps = true});
+  return texture ? Sprite::FromTexture(texture) : nullptr;
 }
 
 }  // namespace
@@ -83,12 +85,12 @@ std::shared_ptr<Sprite> BrewletImages::TakePicture(int brewletId) {
   std::shared_ptr<Sprite> icon;
   if (brewlet) {
     cam->Render();
-    Bitmap picture = rt->Read();
+    std::string png = rt->Read().ToPng();
     // Without its file the icon still serves for this run, and is taken again in the next.
-    if (!Files::CreateFolder(IconFolder()) || !Files::Write(IconPath(brewletId), picture.ToPng())) {
+    if (!Files::CreateFolder(IconFolder()) || !Files::Write(IconPath(brewletId), png)) {
       LogError("Could not write " + IconPath(brewletId));
     }
-    icon = ToSprite(std::move(picture));
+    icon = ToSprite(std::move(png));
     loadedSprites[brewletId] = icon;
     brewlet->Owner()->SetActive(false);
     Destroy(brewlet->Owner());
@@ -102,11 +104,8 @@ std::shared_ptr<Sprite> BrewletImages::TakePicture(int brewletId) {
 
 std::shared_ptr<Sprite> BrewletImages::LoadSprite(int brewletId) {
   std::shared_ptr<Sprite>& cached = Instance()->loadedSprites[brewletId];
-  if (cached) {
-    return cached;
-  }
-  if (std::optional<Bitmap> picture = Bitmap::FromPng(Files::Read(IconPath(brewletId)).value_or(""))) {
-    cached = ToSprite(std::move(*picture));
+  if (!cached) {
+    cached = ToSprite(Files::Read(IconPath(brewletId)).value_or(""));
   }
   return cached;
 }

@@ -184,7 +184,7 @@ TEST_F(DrawingTest, BlitsCopyATextureAsItIsEditedAndPaintThroughAMaterial) {
   Texture source(Bitmap(8, 8, {0, 0, 255, 128}));
   RenderTexture copy(8, 8, false);
   Renderer::Blit(source, copy);
-  source.EditRows(7, 1).At(0, 7) = {0, 255, 0, 255};
+  source.Edit().At(0, 7) = {0, 255, 0, 255};
   Renderer::Blit(source, copy);
 
   Material stamp(Shader::Find("Unlit/SplatMap"));

@@ -92,6 +92,8 @@ class Player {
 
   /// Runs each frame in place of the bot, for a measurer that wants to time and draw it.
   std::function<void(Game&)> stepFrame;
+  /// For such a measurer only.
+  Game& RunningGame() { return game; }
 
  private:
   void Do(const InputEvent& event);

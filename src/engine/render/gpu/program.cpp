@@ -25,6 +25,15 @@ std::string AttachStage(GLuint program, GLenum stage, const std::string& definit
   return log.data();
 }
 
+/// Once a program is linked, its stages only take up memory.
+void DetachStages(GLuint program) {
+  std::array<GLuint, 2> stages{};
+  glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
+  for (const GLuint stage : stages) {
+    glDetachShader(program, stage);
+  }
+}
+
 Program::Property::Type PropertyType(GLenum uniformType) {
   switch (uniformType) {
     case GL_FLOAT:
@@ -42,6 +51,7 @@ Program::Program(const std::string& name, const std::string& definitions, const 
   std::string complaints = AttachStage(Name(), GL_VERTEX_SHADER, definitions, source);
   complaints += AttachStage(Name(), GL_FRAGMENT_SHADER, definitions, source);
   glLinkProgram(Name());
+  DetachStages(Name());
   GLint status = GL_FALSE;
   glGetProgramiv(Name(), GL_LINK_STATUS, &status);
   linked = status == GL_TRUE;

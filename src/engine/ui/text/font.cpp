@@ -77,6 +77,14 @@ const Glyph& Font::GlyphOf(char32_t character) {
   return entry->second;
 }
 
+const GlyphField& Font::FieldOf(const Glyph& glyph) {
+  const auto [entry, isNew] = fields.try_emplace(glyph.index);
+  if (isNew) {
+    entry->second = RenderField(glyph);
+  }
+  return entry->second;
+}
+
 GlyphField Font::RenderField(const Glyph& glyph) {
   // Going by way of a plain bitmap is many times faster than measuring from the outline, and is not upset
   // by the overlapping strokes of Chinese characters.
@@ -89,6 +97,7 @@ GlyphField Font::RenderField(const Glyph& glyph) {
   field.width = static_cast<int>(slot->bitmap.width);
   field.height = static_cast<int>(slot->bitmap.rows);
   field.corner = Vec2(slot->bitmap_left, slot->bitmap_top - field.height);
+  field.distances.reserve(static_cast<size_t>(field.width) * field.height);
   for (int row = field.height - 1; row >= 0; --row) {
     const uint8_t* start = slot->bitmap.buffer + static_cast<ptrdiff_t>(row) * slot->bitmap.pitch;
     field.distances.insert(field.distances.end(), start, start + field.width);

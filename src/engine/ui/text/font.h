@@ -36,14 +36,17 @@ class Font {
   ~Font();
 
   const Glyph& GlyphOf(char32_t character);
-  /// Slow: keep the result.
-  GlyphField RenderField(const Glyph& glyph);
+  /// Takes milliseconds the first time.
+  const GlyphField& FieldOf(const Glyph& glyph);
 
  private:
   struct Face;
 
   Font();
+  GlyphField RenderField(const Glyph& glyph);
 
   std::unique_ptr<Face> face;
   std::unordered_map<char32_t, Glyph> glyphs;
+  /// By the glyph's index.
+  std::unordered_map<uint32_t, GlyphField> fields;
 };
