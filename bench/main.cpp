@@ -35,19 +35,19 @@ int CheckCounts(const PlaytestOptions& options) {
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
-  CLI::App parser("Measures the real game while the bot plays it. See docs/performance.md.",
-                  "brewlets-bench");
-  bool json = false;
-  bool longPlay = false;
-  bool checkCounts = false;
-  PlaytestOptions options;
-  parser.add_flag("--json", json, "Print JSON in place of tables");
-  parser.add_flag("--long", longPlay, "Also measure memory over 50 brews and garden visits (minutes)");
-  parser.add_flag("--check-counts", checkCounts, "Only check that triangles and draws are within budget");
-  parser.add_option("--shots", options.shotsFolder, "Write pictures of what is measured into this folder");
-  CLI11_PARSE(parser, argumentCount, arguments);
-
   try {
+    CLI::App parser("Measures the real game while the bot plays it. See docs/performance.md.",
+                    "brewlets-bench");
+    bool json = false;
+    bool longPlay = false;
+    bool checkCounts = false;
+    PlaytestOptions options;
+    parser.add_flag("--json", json, "Print JSON in place of tables");
+    parser.add_flag("--long", longPlay, "Also measure memory over 50 brews and garden visits (minutes)");
+    parser.add_flag("--check-counts", checkCounts, "Only check that triangles and draws are within budget");
+    parser.add_option("--shots", options.shotsFolder, "Write pictures of what is measured into this folder");
+    CLI11_PARSE(parser, argumentCount, arguments);
+
     if (checkCounts) {
       return CheckCounts(options);
     }

@@ -60,11 +60,11 @@ void WritePicture(const SheetOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app("Draws a contact sheet of models and templates, or one whole screen");
-  SheetOptions options;
-  Describe(app, options);
-  CLI11_PARSE(app, argc, argv);
   try {
+    CLI::App app("Draws a contact sheet of models and templates, or one whole screen");
+    SheetOptions options;
+    Describe(app, options);
+    CLI11_PARSE(app, argc, argv);
     WritePicture(options);
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

@@ -62,7 +62,6 @@ std::unique_ptr<SoundDevice> SoundDevice::Open() {
   // Headphone virtualisation would colour sounds that are meant to be heard as they are.
   const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
   std::unique_ptr<Handles> handles = Handles::Make(OpenDefaultDeviceQuietly(), attributes);
-  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the pointer owns it.
   return std::unique_ptr<SoundDevice>(handles ? new SoundDevice(std::move(handles)) : nullptr);
 }
 
@@ -82,7 +81,6 @@ std::unique_ptr<SoundDevice> SoundDevice::OpenLoopback(int sampleRate) {
     return nullptr;
   }
   handles->isLoopback = true;
-  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the pointer owns it.
   return std::unique_ptr<SoundDevice>(new SoundDevice(std::move(handles)));
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr int64_t kTicksPerDay = 24 * 3600 * WallClock::kTicksPerSecond;
+constexpr int64_t kTicksPerDay = WallClock::kTicksPerSecond * 3600 * 24;
 constexpr sys_days kFirstDay = year(1) / January / 1;
 
 struct Range {

@@ -102,7 +102,7 @@ void SurfaceNet::Connect(glm::ivec3 node, int axis) {
     std::ranges::reverse(quad);
   }
   if (glm::distance(points[quad[0]], points[quad[2]]) > glm::distance(points[quad[1]], points[quad[3]])) {
-    std::ranges::rotate(quad, quad.begin() + 1);
+    std::rotate(quad.begin(), quad.begin() + 1, quad.end());
   }
   indices.insert(indices.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
 }
@@ -146,7 +146,7 @@ Mesh SurfaceNet::Simplified(float tolerance) const {
   }
   const float scale = meshopt_simplifyScale(&points[0].x, points.size(), sizeof(Vec3));
   const float error = std::min(kMeanErrorShare * tolerance, 0.3f * field.thinnest) / scale;
-  constexpr size_t kFewestIndices = 3 * 24;
+  constexpr size_t kFewestIndices = size_t{3} * 24;
   std::vector<uint32_t> kept(indices.size());
   kept.resize(meshopt_simplify(kept.data(), indices.data(), indices.size(), &points[0].x, points.size(),
                                sizeof(Vec3), kFewestIndices, error, 0, nullptr));

@@ -9,7 +9,7 @@ using Wave = Instrument::Wave;
 constexpr float kQuickestAttack = 0.001f;
 constexpr float kQuickestRelease = 0.005f;
 
-struct Timbre {
+struct Timbre {  // NOLINT(clang-analyzer-optin.performance.Padding): in the order that reads best below.
   std::string_view name;
   Wave wave = Wave::Partials;
   std::vector<Partial> partials;
