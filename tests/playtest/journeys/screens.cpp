@@ -1,4 +1,4 @@
-// Opens, uses and closes every screen that the main menu leads to.
+// Opens, uses and closes every screen that a player can reach.
 
 #include <algorithm>
 
@@ -6,8 +6,10 @@
 #include "engine/ui/label.h"
 #include "foundation/audio/audio_save.h"
 #include "foundation/save/player_data.h"
+#include "level/content/level_assets.h"
 #include "playtest/journeys/journeys.h"
 #include "playtest/moves/brewing.h"
+#include "playtest/moves/gardening.h"
 #include "playtest/moves/prepared_saves.h"
 
 namespace {
@@ -109,6 +111,37 @@ void FindAllAsItWasLeft(Player& player) {
   player.Expect(IsShown("PageSelect/5/Selected"), "the bestiary to open at its last page");
 }
 
+/// A new cauldron, the level's display, the question whether to add more, and the game over.
+void BrewThroughTheLevelsScreens(Player& player) {
+  constexpr int kLevelWithACauldron = 10;
+  WaitForMainMenu(player);
+  ChooseLevel(player, kLevelWithACauldron);
+  player.Expect(PlayerData::CauldronLevel() == 1, "the new cauldron to have been collected");
+  StartLevel(player);
+  Brew(player, {.ingredients = {"Dewberry", "MintLeaf", "Acorn", "Feather"}, .shot = "level"});
+  player.Wait(2);
+  player.Shot("game-over");
+  PassGameOver(player);
+}
+
+/// The garden's screen and bar, its way to the bestiary, and the rewards of a chest and a building.
+void TendThroughTheGardensScreens(Player& player) {
+  WaitForGarden(player);
+  player.Wait(1);
+  player.Shot("garden");
+  TapGardenButton(player, "Beastiary");
+  player.TapControl("Beastiary/Close");
+
+  const LevelAssets& assets = *LevelAssets::Instance();
+  const std::string fromChest = assets.GetIngredientLoot(1).at(0).name;
+  const std::string fromBuilding = assets.GetBuildingLoot(1, BuildingType::treeWithSwing).at(0).name;
+  const auto hasBoth = [&] {
+    return PlayerData::IsIngredientUnlocked(fromChest) && PlayerData::IsIngredientUnlocked(fromBuilding);
+  };
+  TendGarden(player, "the rewards of a chest and of a building", hasBoth, 600);
+  LeaveGarden(player);
+}
+
 }  // namespace
 
 void PlayScreens(Journey& journey) {
@@ -120,5 +153,9 @@ void PlayScreens(Journey& journey) {
     ChooseLevel(player, 3);
   });
   journey.Launch(FindAllAsItWasLeft);
+  journey.Launch([](Player& player) {
+    BrewThroughTheLevelsScreens(player);
+    TendThroughTheGardensScreens(player);
+  });
   PlayToolScreens(journey);
 }
