@@ -199,10 +199,10 @@ void Window::SetIcon(int width, int height, const void* pixels) {
   if (!icon) {
     return;
   }
-  const int rowBytes = width * 4;
+  const ptrdiff_t rowBytes = ptrdiff_t{width} * 4;
   for (int row = 0; row < height; ++row) {
     std::copy_n(static_cast<const char*>(pixels) + (height - 1 - row) * rowBytes, rowBytes,
-                static_cast<char*>(icon->pixels) + row * icon->pitch);
+                static_cast<char*>(icon->pixels) + ptrdiff_t{row} * icon->pitch);
   }
   SDL_SetWindowIcon(native->window.get(), icon.get());
 }

@@ -154,7 +154,7 @@ void UI_Beastiary::OnAfterFrame() {
     LogInfo("1111111111111111111");
   }
   if (FirstVisibleRow() != currentScrollIdx) {
-    SetElementPositions();
+    SetElementPositions(true);
   }
 }
 
@@ -188,15 +188,18 @@ int UI_Beastiary::FirstVisibleRow() const {
   return static_cast<int>((content->Offset().y - spacing) / (spacing + elementSize.y));
 }
 
-void UI_Beastiary::SetElementPositions() {
+void UI_Beastiary::SetElementPositions(bool onlyNewRows) {
   // The rows that stay in view keep their cells.
   const int firstRow = FirstVisibleRow();
   const int rowsTurned = ((firstRow - currentScrollIdx) % kRows + kRows) % kRows;
   const int cellsTurned = rowsTurned * brewletsPrRow;
   std::rotate(elements.begin(), elements.begin() + cellsTurned, elements.end());
-  currentScrollIdx = firstRow;
+  const int oldFirstRow = std::exchange(currentScrollIdx, firstRow);
   for (int i = 0; i < Count(elements); ++i) {
-    PlaceElement(*elements[i], firstRow + i / brewletsPrRow, i % brewletsPrRow);
+    const int row = firstRow + i / brewletsPrRow;
+    if (!onlyNewRows || row < oldFirstRow || row >= oldFirstRow + kRows) {
+      PlaceElement(*elements[i], row, i % brewletsPrRow);
+    }
   }
 }
 

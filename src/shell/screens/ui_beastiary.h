@@ -57,7 +57,8 @@ class UI_Beastiary : public UI_Popup {
 
   void InitGrid();
   int FirstVisibleRow() const;
-  void SetElementPositions();
+  /// After a mere scroll, the rows that stay in view need not be dressed again.
+  void SetElementPositions(bool onlyNewRows = false);
   void PlaceElement(BeastiaryElement& element, int row, int column);
   void CommitShownAsNew();
 
