@@ -85,13 +85,21 @@ bool Game::Quit() {
 void Game::OpenDataFolder(const LaunchSettings& settings) {
   Files::SetDataFolder(settings.dataFolder.empty() ? Files::DefaultDataFolder("brewlets")
                                                    : settings.dataFolder);
-  // The lock comes first, so that a second game touches neither the log nor the save of the first.
-  lock.emplace(Files::DataFolder());
-  const std::string logPath = Files::DataFolder() + "/brewlets.log";
-  if (!OpenLog(logPath, settings.logToTerminal)) {
-    throw PlatformError("cannot write the log " + logPath);
+  const std::string& folder = Files::DataFolder();
+  const std::string logPath = folder + "/brewlets.log";
+  if (Files::CanWrite(folder)) {
+    // The lock comes first, so that a second game touches neither the log nor the save of the first.
+    lock.emplace(folder);
+    if (!OpenLog(logPath, settings.logToTerminal)) {
+      throw PlatformError("cannot write the log " + logPath);
+    }
+  } else {
+    // No game can change a read-only folder, so there is nothing to lock: play on with the old save.
+    OpenLog(logPath, settings.logToTerminal);
+    notices.Tell("the data folder " + folder + " is read-only, so the game cannot be saved",
+                 "存档目录无法写入，进度不会保存");
   }
-  Preferences::Open(Files::DataFolder());
+  Preferences::Open(folder);
 }
 
 HostSettings Game::LoadHostSettings() {

@@ -82,6 +82,29 @@ TEST_F(Program, ASecondGameIsRefusedUntilASignalHasQuitTheFirst) {
   EXPECT_THAT(Files::Read(home / "brewlets/brewlets.log").value_or(""), HasSubstr("Quit"));
 }
 
+// Even root cannot write to a read-only mount, which a private mount namespace makes without touching the
+// host.
+TEST_F(Program, AReadOnlyDataFolderIsPlayedAndKeptAsItWas) {
+  const std::string folder = home / "brewlets";
+  ASSERT_TRUE(Files::CreateFolder(folder));
+  ASSERT_TRUE(Files::Write(folder + "/preferences.json", R"({"Rocks": 7})"));
+  const std::string program = Files::ProgramFolder() + "/brewlets";
+  const std::string script =
+      R"((mount --bind "$1" "$1" && mount -o remount,bind,ro "$1") || exit 77; exec "$2" --size 180x320)";
+  ChildProcess readOnly({"unshare", "--mount", "sh", "-c", script, "sh", folder, program});
+  if (!readOnly.AwaitOutput("is read-only, so the game cannot be saved")) {
+    const int exitCode = readOnly.Wait();
+    if (exitCode == 77) {
+      GTEST_SKIP() << "no read-only mount could be made here: " << readOnly.Output();
+    }
+    FAIL() << "exit code " << exitCode << ": " << readOnly.Output();
+  }
+  readOnly.Signal(SIGTERM);
+  EXPECT_EQ(readOnly.Wait(), 0) << readOnly.Output();
+  EXPECT_EQ(Files::Read(folder + "/preferences.json"), R"({"Rocks": 7})");
+  EXPECT_FALSE(Files::Exists(folder + "/brewlets.log"));
+}
+
 TEST_F(Program, TheContentHasNoProblems) {
   ChildProcess program = Start({"--check-content"});
   EXPECT_EQ(program.Wait(), 0) << program.Output();

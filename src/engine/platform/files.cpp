@@ -81,13 +81,17 @@ const std::string& Files::DataFolder() {
 void Files::SetDataFolder(const std::string& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
-  if (!error && access(folder.c_str(), R_OK | W_OK | X_OK) != 0) {
+  if (!error && access(folder.c_str(), R_OK | X_OK) != 0) {
     error.assign(errno, std::generic_category());
   }
   if (error) {
     throw PlatformError("cannot use the data folder " + folder + ": " + error.message());
   }
   dataFolder = fs::canonical(folder);
+}
+
+bool Files::CanWrite(const std::string& folder) {
+  return access(folder.c_str(), W_OK) == 0;
 }
 
 std::string Files::DefaultDataFolder(const std::string& application) {

@@ -9,8 +9,10 @@ class Files {
  public:
   /// Where saves, icons and the log go; no trailing slash. Throws if it has not been set.
   static const std::string& DataFolder();
-  /// Creates the folder if need be. Throws `PlatformError` if it cannot be written to.
+  /// Creates the folder if need be. Throws `PlatformError` if it cannot be read.
   static void SetDataFolder(const std::string& folder);
+  /// False on a read-only disk, or for a folder that this user may not write to.
+  static bool CanWrite(const std::string& folder);
   /// The XDG data folder of the named application. Throws `PlatformError` if the user has no home.
   static std::string DefaultDataFolder(const std::string& application);
   /// The folder of the running program.
