@@ -35,6 +35,29 @@ struct Properties {
   }
 };
 
+/// What an object's JSON says of the object itself: all but its components and children.
+Json OwnMembers(const Json& json) {
+  Json own;
+  for (const JsonMember& member : json.Members()) {
+    if (member.name != "components" && member.name != "children") {
+      own.Set(member.name, member.value);
+    }
+  }
+  return own;
+}
+
+/// The layer of that name, or with no name the parent's. An unknown name is reported, and gives layer 0.
+int LayerFor(const SceneObject& object, const std::string& name, Problems& problems) {
+  if (name.empty()) {
+    return object.Parent() ? object.Parent()->Layer() : 0;
+  }
+  const int layer = Layers::IndexOf(name);
+  if (layer < 0) {
+    problems.Report("layers.json has no layer \"" + name + "\"");
+  }
+  return std::max(layer, 0);
+}
+
 }  // namespace
 
 void ObjectLoader::SetModelReader(ModelReader reader) {
@@ -101,25 +124,13 @@ std::vector<Ref<SceneObject>> ObjectLoader::BuildChildren(const Json& json, Ref<
 
 void ObjectLoader::ReadProperties(SceneObject& object, const Json& json) {
   const Problems::Scope scope(problems, file + ": " + object.Path());
-  Json listed;
-  for (const JsonMember& member : json.Members()) {
-    if (member.name != "components" && member.name != "children") {
-      listed.Set(member.name, member.value);
-    }
-  }
   Properties properties{.name = object.Name()};
   FieldReader reader(problems, FieldReader::Source::Content);
-  Fields::Of(properties).Read(listed, reader);
+  Fields::Of(properties).Read(OwnMembers(json), reader);
   if (json.Has("components") && !json["components"].IsObject()) {
     problems.Report("\"components\" must be an object, by type");
   }
-
-  const int inheritedLayer = object.Parent() ? object.Parent()->Layer() : 0;
-  const int layer = properties.layer.empty() ? inheritedLayer : Layers::IndexOf(properties.layer);
-  if (layer < 0) {
-    problems.Report("layers.json has no layer \"" + properties.layer + "\"");
-  }
-  object.SetLayer(std::max(layer, 0));
+  object.SetLayer(LayerFor(object, properties.layer, problems));
   object.SetName(properties.name);
   object.SetTag(properties.tag);
   object.SetActive(properties.active);

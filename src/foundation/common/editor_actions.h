@@ -7,7 +7,8 @@
 /// always playing, so objects go at the end of the frame and actions run at once.
 class EditorActions {
  public:
-  /// Takes a Ref to an object or to a component.
+  /// Takes a Ref to an object or to a component. Whatever the name says, it goes at the end of the frame,
+  /// as with `Destroy`.
   template <class T>
   static void DestroyImmidiate(Ref<T> object) {
     Destroy(object);

@@ -21,6 +21,7 @@ class UI_ElementBase : public Component {
   virtual void OpenAnimationComplete();
   /// Hides every element of this kind, and then calls the pending callback.
   virtual void CloseAnimationComplete();
+  /// Hides every element of its kind at once, this one included.
   virtual void CloseOtherElements() = 0;
 
  protected:
@@ -28,6 +29,7 @@ class UI_ElementBase : public Component {
   /// Starts to open. An override must call it.
   void OnEnable() override;
 
+  /// The names of the clips that open and close it.
   const std::string& AOpen() const { return animOpenName.empty() ? defaultAnimOpenName : animOpenName; }
   const std::string& AClose() const { return animCloseName.empty() ? defaultAnimCloseName : animCloseName; }
 

@@ -8,6 +8,7 @@
 template <class T>
 class SelfCreating : public Component {
  public:
+  /// Makes the instance from its template if there is none.
   static void CheckSingltonExists() {
     if (!instance) {
       Instantiate(Content::Template(NameOfType<T>()));

@@ -26,7 +26,7 @@ struct IngredientPrizeContribution;
 
 /// One brew, from the first shelf to the hatched Brewlet. For each group a shelf comes in, and what
 /// is picked from it is worked and stirred in; then a wand is chosen and waved. Each step hands over
-/// to the next through a callback: the level has no timers of its own.
+/// to the next through a callback, a few after a fixed delay: the level has no frame hook.
 class Level : public CustomSaveLoadBehaviour {
  public:
   enum class LevelSteps { Ingredient, Stir, Prize, TapWand };
@@ -60,6 +60,7 @@ class Level : public CustomSaveLoadBehaviour {
   IngredientGroupData* CurrentIngredientGroup();
   /// Whether the last group has all its ingredients.
   bool IsComplete() const;
+  /// Pages of `kIngredientsPerPage`. Nothing turns them: the shelf scrolls, and the page index stays 0.
   int IngredientGroupTotalPages();
   bool CanNextPage();
   bool CanPrevPage() const { return ingredientGroupPageIdx > 0; }
@@ -72,7 +73,8 @@ class Level : public CustomSaveLoadBehaviour {
   /// For stations that need the table: moves the shelf back, and onto the table again.
   void MoveOutIngredientGroup(Action action = {});
   void MoveInIngredientGroup(Action action = {});
-  /// Places the player's cauldron, in place of the one that is there.
+  /// Places the player's cauldron, in place of the one that is there (a merge level keeps its own), and
+  /// fits the liquid and the cameras that draw into it to the cauldron.
   void SetCauldron();
   /// Switches the liquid, and the cameras that draw into it.
   void ToggleRTCameras(bool on);
@@ -106,6 +108,7 @@ class Level : public CustomSaveLoadBehaviour {
   int currentIngredientIdx = 0;
   Ref<GroupedIngredients> groupedIngredients;
   Ref<GroupedWands> groupedWands;
+  /// Always 0; see `IngredientGroupTotalPages`.
   int ingredientGroupPageIdx = 0;
   Ref<BubbleObject> currentBubbleObjectColor;
   Ref<BubbleObject> currentBubbleObjectFeature;

@@ -21,7 +21,9 @@ class GameManager : public GameManagerBase<GameManager> {
   void StartLevel() override;
   void PlayerWon();
   void PlayerDied() override;
+  /// Does nothing: the game-over popup steps the selected level back before it calls this.
   void RetryLevel() override {}
+  /// Nothing calls it: no player is revived in this game.
   void PlayerRevived() override;
   /// Builds the next level and opens the garden.
   void NextLevel();
@@ -29,6 +31,8 @@ class GameManager : public GameManagerBase<GameManager> {
   void NextLevelMerge();
   void GoToMainScreen() override;
   void CleanupGameScene() override;
+  /// Stores only the lists that PlayerData holds in memory: the rest of the player's data is stored as it
+  /// changes.
   void SaveEverything();
 
   /// Calls `result` once: with true when the video was watched to its reward.

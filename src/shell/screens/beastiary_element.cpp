@@ -74,6 +74,7 @@ void BeastiaryElement::PrepBrewlet(const UI_Beastiary::Entry& entry) {
   }
 
   const int tier = entry.tier.value_or(0);
+  // An error line, though nothing is wrong: it marks each grander Brewlet that the page shows.
   if (tier > 0) {
     LogError("Tier1");
   }

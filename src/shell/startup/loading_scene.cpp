@@ -27,6 +27,7 @@ Routine LoadingScene::Load(int sceneIndex) {
   const std::shared_ptr<SceneLoad> load = Scenes::Load(sceneIndex);
   load->allowActivation = false;
   while (load->progress < kLoaded) {
+    // The value that the bar shows, and the same as a percentage.
     const float loadTime = std::max(minProgress, kLoaded * load->progress);
     const int loadPro = static_cast<int>(loadTime * 100);
     Show(loadTime, loadPro);

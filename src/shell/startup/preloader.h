@@ -18,5 +18,6 @@ class Preloader : public Component {
 
   Ref<Image> fill;
   Ref<Label> loadingText;
+  /// The time at which the last dot was added, not the time since.
   float timeSinceLastDotChange = 0;
 };

@@ -9,6 +9,7 @@
 
 namespace {
 
+// Both lines go to the log as errors, though neither reports one.
 void ApplyModelRule() {
   const std::vector<std::string> slowModels = {"iPad7,11", "iPad7,12", "iPhone10,3", "iPhone10,6",
                                                "iPhone11,8"};
