@@ -34,9 +34,7 @@ int Play(const NamedJourney& named, const PlaytestOptions& options) {
   return EXIT_SUCCESS;
 }
 
-}  // namespace
-
-int main(int argumentCount, char** arguments) {
+int Run(int argumentCount, char** arguments) {
   CLI::App parser("Plays the game by pointer and keys, with no display.", "brewlets-playtest");
   std::string name;
   bool list = false;
@@ -57,4 +55,15 @@ int main(int argumentCount, char** arguments) {
     std::cerr << "brewlets-playtest: no journey \"" << name << "\" (see --list)\n";
   }
   return list ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argumentCount, char** arguments) {
+  try {
+    return Run(argumentCount, arguments);
+  } catch (const std::exception& error) {
+    std::cerr << "brewlets-playtest: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
 }

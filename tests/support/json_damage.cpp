@@ -55,8 +55,9 @@ std::string JsonDamage::Spoil(Json& document) {
   int seen = 0;
   std::optional<Json> common;
   std::string report = Format("{0} ({1} of {2})", chosenField, spoilsAll ? "all" : ToText(chosen), count);
+  const std::string wanted = chosenField;
   document = Rewritten(document, "", [&](const std::string& field, const Json& value) -> std::optional<Json> {
-    if (field != chosenField || (seen++ != chosen && !spoilsAll)) {
+    if (field != wanted || (seen++ != chosen && !spoilsAll)) {
       return std::nullopt;
     }
     if (!common) {

@@ -1,5 +1,7 @@
 #include "level/ingredients/slicer/slicer.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/mesh_cut.h"
 #include "engine/physics/rigid_body.h"
@@ -27,7 +29,7 @@ class SlicerTest : public SceneTest {
   /// A triangle that faces -z, 4 wide and 2 tall, whose corner `alone` is the top one.
   static MeshData Triangle(int alone) {
     MeshData data{.vertices = {{0, 2, 0}, {2, 0, 0}, {-2, 0, 0}}, .triangles = {0, 1, 2}};
-    std::ranges::rotate(data.vertices, data.vertices.begin() + (3 - alone) % 3);
+    std::rotate(data.vertices.begin(), data.vertices.begin() + (3 - alone) % 3, data.vertices.end());
     for (const Vec3& vertex : data.vertices) {
       data.uvs.emplace_back(vertex.x, vertex.y);
       data.normals.push_back(vertex.y > 0 ? kUp : -kUp);

@@ -123,10 +123,11 @@ void PlayOn(Player& player) {
   player.Release();
   if (IsGameCovered()) {
     GetPastPage(player);
-  } else if (TapIfThere(player, "Main/Start") || TapIfThere(player, "LevelSelect/Close") ||
-             TapIfThere(player, "Panels/Garden/Back")) {
-    player.Wait(kIdleSeconds);
-  } else if (IsShown("Ingame")) {
+    return;
+  }
+  const bool tapped = TapIfThere(player, "Main/Start") || TapIfThere(player, "LevelSelect/Close") ||
+                      TapIfThere(player, "Panels/Garden/Back");
+  if (!tapped && IsShown("Ingame")) {
     BrewOn(player);
   } else {
     player.Wait(kIdleSeconds);

@@ -175,8 +175,8 @@ TEST_F(Menu, ABrewSeenInTheBestiaryIsNotNewInAnotherOrder) {
 }
 
 TEST_F(Menu, NoSequenceOfOpensAndClosesOfTheRealScreensLeavesTheBlockerUp) {
-  using enum CanvasController::Panels;
-  using enum CanvasController::Popups;
+  using enum CanvasPanels;
+  using enum CanvasPopups;
   OpenMenu();
   RandomStream random(3);
   const auto anyOf = [&](auto... choices) {
