@@ -94,6 +94,15 @@ Vec2 Label::ShownSize() {
   return {block.Width(), block.Height(lineSpacing)};
 }
 
+Rect Label::ShownRect() {
+  const Rect rect = GetRect().LocalRect();
+  const Vec2 size = ShownSize();
+  const Vec2 spare = rect.Size() - size;
+  const float left = spare.x * static_cast<float>(align) / 2;
+  const float above = spare.y * static_cast<float>(verticalAlign) / 2;
+  return {rect.x + left, rect.Max().y - above - size.y, size.x, size.y};
+}
+
 void Label::Paint(Brush& brush) {
   const TextBlock& block = ShownBlock();
   // The outline also lies under the letters, so it fades sooner, or they would darken as they fade.

@@ -44,6 +44,8 @@ class Label : public Graphic, public Measurable {
   float PreferredHeight(float width) override;
   /// The space that the text takes up as it is shown now.
   Vec2 ShownSize();
+  /// Where that space lies, in the object's own space.
+  Rect ShownRect();
 
   void Paint(Brush& brush) override;
 

@@ -3,6 +3,7 @@
 #include "engine/platform/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/keep_clear.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/size_fitter.h"
@@ -51,4 +52,5 @@ void Ui::LayOut() {
   SizeFitter::FitAll();
   Layout::ArrangeAll();
   UiRect::PlaceAll();
+  KeepClear::ArrangeAll();
 }

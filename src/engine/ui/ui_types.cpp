@@ -8,6 +8,7 @@
 #include "engine/ui/clip_mask.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
+#include "engine/ui/keep_clear.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/size_fitter.h"
@@ -44,6 +45,7 @@ void RegisterUiTypes() {
   TypeRegistry::Add<GlyphPrimer>();
   TypeRegistry::Add<GridLayout>();
   TypeRegistry::Add<Image>();
+  TypeRegistry::Add<KeepClear>();
   TypeRegistry::Add<Label>();
   TypeRegistry::Add<ScrollView>();
   TypeRegistry::Add<SizeFitter>();

@@ -1,5 +1,7 @@
 #include "foundation/screens/ui_tutorial.h"
 
+#include "engine/ui/ui_rect.h"
+
 void UI_Tutorial::Tutorial::Describe(Fields& fields) {
   fields.Value("name", name);
   fields.Value("tutorialId", tutorialId);
@@ -27,6 +29,16 @@ void UI_Tutorial::HideTutorials() {
   for (const Tutorial& record : tutorials) {
     record.tutorial->SetActive(false);
   }
+}
+
+std::vector<Rect> UI_Tutorial::ShownAreas() const {
+  std::vector<Rect> areas;
+  for (const Tutorial& record : tutorials) {
+    if (record.tutorial->IsActiveInHierarchy()) {
+      areas.push_back(record.tutorial->Get<UiRect>()->ScreenRect());
+    }
+  }
+  return areas;
 }
 
 void UI_Tutorial::OnCreate() {

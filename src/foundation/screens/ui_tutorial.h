@@ -37,6 +37,8 @@ class UI_Tutorial : public UI_Overlay {
   /// Shows every hint with this id, and hides the others.
   void ShowTutorial(TutorialID tutID);
   void HideTutorials();
+  /// Where the hints that are shown make their gestures, in screen pixels.
+  std::vector<Rect> ShownAreas() const;
 
   std::vector<Tutorial> tutorials;
 

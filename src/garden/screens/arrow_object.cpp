@@ -5,12 +5,6 @@
 #include "garden/poi/rewards.h"
 #include "level/content/mesh_assets.h"
 
-namespace {
-
-constexpr float kHeight = 2;
-
-}  // namespace
-
 void ArrowObject::Describe(Fields& fields) {
   fields.Value("title", title);
   fields.Value("arrow", arrow);

@@ -13,6 +13,8 @@ class Label;
 class ArrowObject : public WorldPanel {
  public:
   static constexpr const char* kTapToOpen = "点击打开";
+  /// How high over its point it stands.
+  static constexpr float kHeight = 2;
 
   void Describe(Fields& fields) override;
 

@@ -39,10 +39,21 @@ void GardenTargetArrow::PointAtWorldPos(Vec3 point) {
   if (!local) {
     return;
   }
-  const Vec2 overshoot = glm::abs(*local) / (parent->Size() / 2.0f);
+  aim = *local;
+  const Vec2 overshoot = glm::abs(aim) / (parent->Size() / 2.0f);
   Owner()->SetActive(true);
-  Get<UiRect>()->SetOffset(*local / std::max({1.0f, overshoot.x, overshoot.y}));
-  rotatePivot->SetLocalEulerAngles({0, 0, Degrees(std::atan2(local->y, local->x))});
+  MoveTo(aim / std::max({1.0f, overshoot.x, overshoot.y}));
+}
+
+void GardenTargetArrow::MoveTo(Vec2 place) {
+  Get<UiRect>()->SetOffset(place);
+  // From where it stands; that is the way from the middle while it stands where it points.
+  const Vec2 toAim = Distance(aim, place) > 1 ? aim - place : aim;
+  rotatePivot->SetLocalEulerAngles({0, 0, Degrees(std::atan2(toAim.y, toAim.x))});
+}
+
+Vec2 GardenTargetArrow::Place() const {
+  return Get<UiRect>()->Offset();
 }
 
 void GardenTargetArrow::OnPointerDown(const PointerEvent&) {

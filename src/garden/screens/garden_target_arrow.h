@@ -14,8 +14,12 @@ class GardenTargetArrow : public PooledObject, public PointerListener {
  public:
   void Describe(Fields& fields) override;
 
-  /// Hides it while the point is in view.
+  /// Stands on the border where it is nearest to the point, or hides while the point is in view.
   void PointAtWorldPos(Vec3 point);
+  /// Stands elsewhere on the border, still pointing at the point.
+  void MoveTo(Vec2 place);
+  /// Where it stands, in its parent's space.
+  Vec2 Place() const;
   /// Chooses its picture: that gem, or else a crystal or a gift.
   void SetManaTree(bool isMana = false, int gemrockIdx = -1);
   void OnPointerDown(const PointerEvent& event) override;
@@ -31,4 +35,6 @@ class GardenTargetArrow : public PooledObject, public PointerListener {
   std::vector<std::shared_ptr<Sprite>> gemRocksimage;
 
   Vec3 worldPos;
+  /// The point, brought in front of the camera, in the parent's space.
+  Vec2 aim;
 };

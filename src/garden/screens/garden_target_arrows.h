@@ -29,6 +29,8 @@ class GardenTargetArrows : public Component {
  private:
   void OnCreate() override { arrowTemplate->Owner()->SetActive(false); }
   void OnAfterFrame() override;
+  /// Slides the arrows along the border, where they would cover each other.
+  void KeepApart();
 
   ObjectPool<GardenTargetArrow>& ArrowPool();
 

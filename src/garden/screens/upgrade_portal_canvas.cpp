@@ -16,7 +16,8 @@ using ZNTOOL::ADNAME;
 namespace {
 
 constexpr const char* kAdNumKey = "UPGRADEPORTAL";
-constexpr Color kTooDear{1, 0, 0, 1};
+// Light enough to read inside its dark outline.
+constexpr Color kTooDear{1, 0.45f, 0.45f, 1};
 constexpr Color kDisabled{0.8f, 0.8f, 0.8f, 0.5f};
 
 std::string PriceText(int rocks, int wood, int crystals) {

@@ -179,6 +179,11 @@ void GrowManaTree(Player& player) {
       "a taller tree", [&] { TapPoint(player, tree); }, [&] { return tree->data.treeLevel > 0; }, kMinute);
   player.Wait(2);
   ShotOf(player, tree, "mana-tree-grown");
+  WaitInGarden(
+      player, "the tree to ripen",
+      [&] { return tree->data.state == GardenManaTree::ManaTreeState::ReadyToClaim; }, 3 * kMinute);
+  player.Wait(1);
+  ShotOf(player, tree, "mana-tree-ripe");
 }
 
 void MinutesLater(Player& player) {
