@@ -34,8 +34,9 @@ vec2 Zigzag(vec2 x) {
   return abs(fract(x) - 0.5) * 4.0 - 1.0;
 }
 
-float Inside(float distance) {
-  return clamp(0.5 - distance / vCover.z, 0.0, 1.0);
+// How much of a pixel lies inside an edge at this distance, in pixels.
+float Inside(float pixels) {
+  return clamp(0.5 - pixels, 0.0, 1.0);
 }
 
 // The distance to three blades that fan out of one root.
@@ -47,19 +48,20 @@ float Tuft(vec2 p) {
 
 void main() {
   vec2 p = vPlace;
+  float perPixel = 1.0 / vCover.z;
   float grassy = vCover.x + vCover.y;
-  vec2 wave = sin(p * 0.42 + sin(p.yx * 0.73) * 1.1);
+  vec2 wave = Sine(p * 0.42 + Sine(p.yx * 0.73) * 1.1);
   vec2 squares = Zigzag((p + 2.0) / 4.0 + 0.5);
-  float dark = vCover.x * Inside(wave.x * wave.y + 0.22);
-  dark += vCover.y * Inside(sign(squares.x * squares.y) * min(abs(squares.x), abs(squares.y)));
+  float dark = vCover.x * Inside((wave.x * wave.y + 0.22) * perPixel);
+  dark += vCover.y * Inside(sign(squares.x * squares.y) * min(abs(squares.x), abs(squares.y)) * perPixel);
 
   vec3 random = Random(floor(p));
   vec2 offset = fract(p) - 0.25 - 0.5 * random.xy;
-  dark += 2.2 * grassy * step(random.z, _Tufts) * Inside(Tuft(offset));
+  dark += 2.2 * grassy * step(random.z, _Tufts) * Inside(Tuft(offset) * perPixel);
   vec3 color = vColor * (1.0 + (_PatchColor.rgb - 1.0) * dark);
 
   float radius = 0.06 + _Twinkle * Zigzag(random.xx * 9.0 + uTime * 0.3).x;
-  float speck = step(1.0 - _Specks, random.z) * Inside(length(offset) - radius);
+  float speck = step(1.0 - _Specks, random.z) * Inside((length(offset) - radius) * perPixel);
   oColor = vec4(mix(color, _SpeckColor.rgb, speck * grassy), 1.0);
 }
 #endif

@@ -27,8 +27,8 @@ void main() {
 const float kEdge = 0.012;
 
 vec2 Turn(vec2 point, float angle) {
-  float c = cos(angle);
-  float s = sin(angle);
+  float c = Cosine(angle);
+  float s = Sine(angle);
   return vec2(c * point.x - s * point.y, s * point.x + c * point.y);
 }
 
@@ -69,7 +69,7 @@ vec3 Sparkles(vec3 color, vec2 point) {
 
 void main() {
   float radius = length(vPoint);
-  vec2 whirled = Turn(vPoint, 3.4 * radius - uTime * 0.55 + 0.12 * sin(radius * 9.0 + uTime));
+  vec2 whirled = Turn(vPoint, 3.4 * radius - uTime * 0.55 + 0.12 * Sine(radius * 9.0 + uTime));
   float arms = (3.0 * whirled.x * whirled.x - whirled.y * whirled.y) * whirled.y / (radius * radius * radius + 0.002);
 
   vec2 mapPoint = Turn(vPoint, 0.16 * arms) * kRimRadius * 0.5 + 0.5;
@@ -81,7 +81,7 @@ void main() {
   color = mix(color, light, (0.2 + 0.3 * _Glossiness) * smoothstep(0.5, 0.62, arms));
   color *= 1.0 - (0.05 + 0.2 * _Metallic) * smoothstep(-0.55, -0.68, arms);
   color = mix(color, light + 0.15, smoothstep(0.2, 0.5, texture(_Ripples, mapPoint).r));
-  color = Bubbles(color, vPoint + 0.05 * vec2(sin(uTime * 0.4), cos(uTime * 0.3)), light);
+  color = Bubbles(color, vPoint + 0.05 * vec2(Sine(uTime * 0.4), Cosine(uTime * 0.3)), light);
   color = Sparkles(color, Turn(vPoint, -uTime * 0.2));
 
   // The rim's shadow, and the foam along the wall.

@@ -25,7 +25,7 @@ void main() {
   vec3 point = vWorld - toEye * dot(_Plane, vec4(vWorld, 1.0)) / min(dot(_Plane.xyz, toEye), -1e-3);
   vec3 offset = point - vMiddle;
   float radius = length(offset - _Plane.xyz * dot(offset, _Plane.xyz));
-  float ring = smoothstep(0.75, 0.85, sin(radius * 9.0 - uTime * 3.0));
+  float ring = smoothstep(0.75, 0.85, Sine(radius * 9.0 - uTime * 3.0));
   vec3 color = mix(vColor.rgb * 0.85 + 0.2, vColor.rgb * 0.88, smoothstep(0.2, 1.3, radius));
   oColor = vec4(color + 0.08 * ring, 1.0);
 }

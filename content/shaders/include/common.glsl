@@ -9,6 +9,23 @@ uniform vec2 uViewSize;   // In pixels.
 uniform float uTime;
 uniform vec4 uTint;       // The renderer's tint.
 
+// sin(x) to within 0.001, in far fewer steps than a software renderer takes for its own.
+float Sine(float x) {
+  float turn = fract(x * 0.15915494 + 0.5) * 2.0 - 1.0;
+  float y = 4.0 * turn * (1.0 - abs(turn));
+  return y * (0.775 + 0.225 * abs(y));
+}
+
+vec2 Sine(vec2 x) {
+  vec2 turn = fract(x * 0.15915494 + 0.5) * 2.0 - 1.0;
+  vec2 y = 4.0 * turn * (1.0 - abs(turn));
+  return y * (0.775 + 0.225 * abs(y));
+}
+
+float Cosine(float x) {
+  return Sine(x + 1.5707963);
+}
+
 #ifdef VERTEX
 #define VARYING out
 

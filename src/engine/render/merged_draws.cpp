@@ -1,5 +1,6 @@
 #include "engine/render/merged_draws.h"
 
+#include <cstring>
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/render/material.h"
@@ -43,12 +44,32 @@ uint32_t PutFacingFirst(MeshData& data, const Vec4& eye) {
   return count;
 }
 
+/// Whatever makes the joined mesh of a group what it is.
+JoinedMeshes::Key KeyOf(const std::vector<const DrawCall*>& group, const std::optional<Vec4>& eye) {
+  JoinedMeshes::Key key;
+  const auto add = [&key](const auto& value) {
+    const size_t end = key.size();
+    key.resize(end + sizeof(value) / sizeof(uint32_t));
+    std::memcpy(&key[end], &value, sizeof(value));
+  };
+  add(eye.value_or(Vec4(0)));
+  for (const DrawCall* call : group) {
+    add(call->mesh);
+    add(call->mesh->Revision());
+    add(call->model);
+  }
+  return key;
+}
+
 }  // namespace
 
-MergedDraws::MergedDraws(const DrawList& list) {
+MergedDraws::MergedDraws(const DrawList& list, JoinedMeshes& kept) {
   std::vector<Group> groups;
   // The groups that a further draw may still be moved forward into.
   std::vector<size_t> open;
+  // Solid draws that are just as they were in the last frame are joined apart from the others, so that
+  // their joined mesh can be kept.
+  std::vector<bool> groupStoodStill;
   const DrawCall* previous = nullptr;
   for (const DrawCall* call : list.Sorted()) {
     if (previous != nullptr && !MayChangePlaces(*previous, *call) && !CarriesOn(*previous, *call)) {
@@ -57,38 +78,51 @@ MergedDraws::MergedDraws(const DrawList& list) {
     previous = call;
     if (!call->MayMerge()) {
       groups.push_back({call});
+      groupStoodStill.push_back(false);
       continue;
     }
-    const auto alike =
-        std::ranges::find_if(open, [&](size_t index) { return LookAlike(*groups[index].front(), *call); });
+    const bool stoodStill = IsSolid(*call) && kept.StoodStill(KeyOf({call}, std::nullopt));
+    const auto alike = std::ranges::find_if(open, [&](size_t index) {
+      return groupStoodStill[index] == stoodStill && LookAlike(*groups[index].front(), *call);
+    });
     if (alike != open.end()) {
       groups[*alike].push_back(call);
     } else {
       open.push_back(groups.size());
       groups.push_back({call});
+      groupStoodStill.push_back(stoodStill);
     }
   }
   for (const Group& group : groups) {
-    calls.push_back(group.front()->MayMerge() ? Join(group, list.GetView()) : *group.front());
+    calls.push_back(group.front()->MayMerge() ? Join(group, list.GetView(), kept) : *group.front());
   }
 }
 
-DrawCall MergedDraws::Join(const Group& group, const View& view) {
+DrawCall MergedDraws::Join(const Group& group, const View& view, JoinedMeshes& kept) const {
   DrawCall joined = *group.front();
   // The scale stays in the matrix, because the width of the outline follows it.
   const float scale = std::cbrt(std::abs(glm::determinant(joined.model)));
   joined.model = glm::scale(Mat4(1), Vec3(scale));
-  const Mat4 fromWorld = glm::scale(Mat4(1), Vec3(1 / scale));
-
-  MeshData data;
-  for (const DrawCall* call : group) {
-    data.Append(call->mesh->Data(), fromWorld * call->model);
-  }
-  joined.indexCount = static_cast<uint32_t>(data.triangles.size());
+  std::optional<Vec4> eye;
   if (joined.material->state.cull == CullMode::Back) {
-    const Vec4 eye = view.orthographic ? Vec4(-view.forward, 0) : Vec4(view.position / scale, 1);
-    joined.facingCount = PutFacingFirst(data, eye);
+    eye = view.orthographic ? Vec4(-view.forward, 0) : Vec4(view.position / scale, 1);
   }
-  joined.mesh = &meshes.emplace_back(std::move(data));
+
+  JoinedMeshes::Key key = KeyOf(group, eye);
+  const JoinedMesh* mesh = kept.Find(key);
+  if (mesh == nullptr) {
+    const Mat4 fromWorld = glm::scale(Mat4(1), Vec3(1 / scale));
+    MeshData data;
+    for (const DrawCall* call : group) {
+      data.Append(call->mesh->Data(), fromWorld * call->model);
+    }
+    const std::optional<uint32_t> facingCount =
+        eye ? std::optional(PutFacingFirst(data, *eye)) : std::nullopt;
+    mesh = &kept.Add(std::move(key), {.mesh = Mesh(std::move(data)), .facingCount = facingCount});
+  }
+  joined.mesh = &mesh->mesh;
+  joined.firstIndex = 0;
+  joined.indexCount = static_cast<uint32_t>(mesh->mesh.Triangles().size());
+  joined.facingCount = mesh->facingCount;
   return joined;
 }

@@ -5,6 +5,9 @@
 
 namespace {
 
+/// The last revision that any mesh took.
+uint32_t lastRevision = 0;
+
 /// A square of side 1 about the origin, whose v axis points along `up`.
 std::shared_ptr<Mesh> MakeSquare(Vec3 up) {
   MeshData data{.uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, .triangles = {0, 1, 2, 0, 2, 3}};
@@ -63,7 +66,7 @@ void Mesh::SetTriangles(std::vector<uint32_t> triangles) {
 }
 
 void Mesh::Changed() {
-  ++revision;
+  revision = ++lastRevision;
   trianglesAreValid =
       std::ranges::all_of(data.triangles, [this](uint32_t index) { return index < data.vertices.size(); });
   isUploaded = false;

@@ -59,7 +59,8 @@ class Mesh : public Resource {
   /// All triangles for a sub-mesh that it lacks; none while a triangle names a vertex that is not there.
   IndexRange SubMesh(int index) const;
 
-  /// Changes whenever the data does, so that what is derived from it can be kept.
+  /// Changes whenever the data does, so that what is derived from it can be kept. No two meshes with data
+  /// share one.
   uint32_t Revision() const { return revision; }
 
   /// Lets it be drawn with fewer triangles from afar, until its data next changes.

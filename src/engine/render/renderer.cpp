@@ -21,8 +21,10 @@
 namespace {
 
 constexpr std::array kSamplesByQuality{4, 4, 2, 0};
-/// A little under the 100,000 of a frame, which also has its render textures to draw.
-constexpr int kTriangleBudget = 95000;
+/// Well under the 100,000 of a frame, which also has its render textures to draw: a software renderer's
+/// time goes mostly into small triangles, and a crowded view that is simplified by another third of a pixel
+/// looks the same.
+constexpr int kTriangleBudget = 80000;
 constexpr std::array kCoarsenesses{1.0f, 1.25f, 1.5f, 2.25f, 3.4f};
 constexpr Color kBarColor{0.11f, 0.07f, 0.22f, 1};
 
@@ -100,6 +102,7 @@ void DrawTarget(const Camera& camera, const std::vector<Drawable*>& drawables) {
 
 void DrawScreen() {
   statistics = {};
+  Painter::NextFrame();
   const std::vector<Drawable*> drawables = Drawable::TopLevel();
   std::vector<const Camera*> screenCameras;
   for (const Camera* camera : Camera::Running()) {

@@ -60,6 +60,33 @@ TEST_F(ReductionTest, ADistantCrowdLooksTheSameInFarFewerTrianglesAndDraws) {
   }
 }
 
+TEST_F(ReductionTest, AJoinedCrowdIsDrawnAnewWhereverItMovesOrChanges) {
+  // A mesh of its own, which is never simplified, is drawn as it is.
+  const auto horn = std::make_shared<Mesh>(Mesh::Load("SampleCreature#HornRight")->Data());
+  for (const Ref<MeshRenderer>& part : parts) {
+    if (part->GetMesh() == Mesh::Load("SampleCreature#HornRight")) {
+      part->SetMesh(horn);
+    }
+  }
+  const Bitmap first = Renderer::Capture();
+  // Now joined apart from what moves, and then kept.
+  EXPECT_EQ(CountUnlike(Renderer::Capture(), first), 0);
+  EXPECT_EQ(CountUnlike(Renderer::Capture(), first), 0);
+
+  const Ref<SceneObject> creature = parts.front()->Owner()->Root();
+  creature->SetPosition(creature->Position() + Vec3(0, 1.5f, 0));
+  const Bitmap moved = Renderer::Capture();
+  EXPECT_GT(CountUnlike(moved, first), 100);
+  EXPECT_EQ(CountUnlike(Renderer::Capture(), moved), 0);
+
+  std::vector<Vec3> longer = horn->Vertices();
+  for (Vec3& vertex : longer) {
+    vertex *= 3;
+  }
+  horn->SetVertices(longer);
+  EXPECT_GT(CountUnlike(Renderer::Capture(), moved), 10 * kCreatures);
+}
+
 TEST_F(ReductionTest, AnOvercrowdedViewStaysWithinTheBudget) {
   Renderer::Capture();
   const int each = Renderer::Statistics().triangles / kCreatures;

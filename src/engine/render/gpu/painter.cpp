@@ -18,6 +18,8 @@ namespace {
 /// Shader time starts again after this many seconds, before a float grows too coarse for smooth movement.
 constexpr double kTimePeriod = 3600;
 
+JoinedMeshes joinedMeshes;
+
 void Switch(GLenum capability, bool on) {
   if (on) {
     glEnable(capability);
@@ -80,11 +82,15 @@ void Painter::Clear(const std::optional<Color>& color) {
 
 FrameStatistics Painter::Paint(const DrawList& list, const Lighting& lighting) {
   Painter painter(list, lighting);
-  const MergedDraws draws(list);
+  const MergedDraws draws(list, joinedMeshes);
   for (const DrawCall& call : draws.Calls()) {
     painter.Draw(call);
   }
   return painter.statistics;
+}
+
+void Painter::NextFrame() {
+  joinedMeshes.NextFrame();
 }
 
 Painter::Painter(const DrawList& list, const Lighting& lighting) : view(list.GetView()), lighting(lighting) {

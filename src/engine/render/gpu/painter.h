@@ -17,6 +17,9 @@ class Painter {
   /// Clears depth and stencil, and the colours too if one is given.
   static void Clear(const std::optional<Color>& color);
   static FrameStatistics Paint(const DrawList& list, const Lighting& lighting);
+  /// Starts a frame. Meshes that were joined for the pictures of the last, and are not needed again in this
+  /// one, are let go.
+  static void NextFrame();
 
  private:
   Painter(const DrawList& list, const Lighting& lighting);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render/mesh.h"
+
+/// A mesh made of several, and where its triangles change from facing the eye to facing away.
+struct JoinedMesh {
+  Mesh mesh;
+  std::optional<uint32_t> facingCount;
+};
+
+/// The joined meshes of the pictures drawn lately, so that what stands still is not joined again each frame.
+class JoinedMeshes {
+ public:
+  /// Whatever makes a joined mesh what it is, as raw words.
+  using Key = std::vector<uint32_t>;
+
+  /// The mesh joined for this key, or null.
+  const JoinedMesh* Find(const Key& key);
+  const JoinedMesh& Add(Key key, JoinedMesh joined);
+  /// Whether a mesh was drawn with this very key in the frame before. It is remembered for the next.
+  bool StoodStill(const Key& key);
+  /// Starts a frame: forgets the joined meshes that were not found or added in the last.
+  void NextFrame();
+
+ private:
+  struct Entry {
+    JoinedMesh joined;
+    bool used = true;
+  };
+
+  std::map<Key, Entry> entries;
+  std::unordered_set<size_t> drawnBefore;
+  std::unordered_set<size_t> drawnNow;
+};
