@@ -70,19 +70,20 @@ Atlas::Patch Atlas::PatchOf(const Sprite& sprite, float pixelsPerTexel) {
   while (halvings < kMostHalvings && pixelsPerTexel * static_cast<float>(1 << halvings) < kSmallestScale) {
     ++halvings;
   }
-  const Texture& own = *sprite.GetTexture();
-  if (sprite.Name().empty() || std::max(own.Width(), own.Height()) >> halvings > kLargestSprite) {
-    return {&own, {0, 0, 1, 1}};
+  const std::shared_ptr<Texture>& own = sprite.GetTexture();
+  if (std::max(own->Width(), own->Height()) >> halvings > kLargestSprite) {
+    return {own.get(), {0, 0, 1, 1}};
   }
-  const std::pair key(sprite.Name(), halvings);
-  if (const auto found = sprites.find(key); found != sprites.end()) {
-    return found->second;
+  const std::pair<const Texture*, int> key(own.get(), halvings);
+  if (const auto found = sprites.find(key); found != sprites.end() && !found->second.texture.expired()) {
+    return found->second.patch;
   }
-  Patch patch = Add(Reduced(own.ToBitmap(), 1 << halvings));
+  Patch patch = Add(Reduced(own->ToBitmap(), 1 << halvings));
   // The reduced picture was rounded up to whole pixels.
   const Vec2 exact = sprite.Size() / static_cast<float>(kSide << halvings);
   patch.uv = Rect::FromCorners(patch.uv.Min(), patch.uv.Min() + exact);
-  return sprites[key] = patch;
+  sprites[key] = {own, patch};
+  return patch;
 }
 
 Atlas::GlyphPatch Atlas::PatchOf(const Glyph& glyph) {

@@ -32,8 +32,8 @@ class Atlas {
 
   static Atlas& Get();
 
-  /// `pixelsPerTexel` is how large the sprite is on the screen. One that is too large, or made at run
-  /// time, gives its own texture.
+  /// `pixelsPerTexel` is how large the sprite is on the screen. One that is too large gives its own
+  /// texture.
   Patch PatchOf(const Sprite& sprite, float pixelsPerTexel);
   GlyphPatch PatchOf(const Glyph& glyph);
   Patch WhitePatch();
@@ -56,8 +56,13 @@ class Atlas {
   std::vector<std::shared_ptr<PatchedTexture>> retired;
   int64_t retiredInFrame = 0;
   std::vector<Shelf> shelves;
-  /// By name and by how many times the sprite was halved.
-  std::map<std::pair<std::string, int>, Patch> sprites;
+  /// A sprite's copy, by its texture and by how many times it was halved. The texture is held weakly: one
+  /// made at run time may go, and another may later stand at its address.
+  struct Copy {
+    std::weak_ptr<const Texture> texture;
+    Patch patch;
+  };
+  std::map<std::pair<const Texture*, int>, Copy> sprites;
   std::unordered_map<uint32_t, GlyphPatch> glyphs;
   Patch white;
 };

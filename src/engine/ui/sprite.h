@@ -15,7 +15,8 @@ class Sprite : public Resource {
   /// size when the picture is stretched.
   static std::shared_ptr<Sprite> Load(const std::string& name);
   static bool Exists(const std::string& name);
-  /// Shows a texture made at run time, and any later change to it.
+  /// Shows a texture made at run time. The texture must not change afterwards, since the atlas keeps a
+  /// copy of what it first showed.
   static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture);
 
   /// Empty for one made at run time.

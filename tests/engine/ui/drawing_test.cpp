@@ -1,7 +1,9 @@
 #include "engine/platform/input.h"
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "support/picture_test.h"
 
 namespace {
@@ -84,6 +86,26 @@ TEST_F(UiDrawing, HugeTextKeepsASharpOutlineAlsoAfterTheAtlasHasOverflowed) {
   label->SetText("一");
   EXPECT_THAT(FromCenter(0, 0), LooksLike("#FFFFFF"));
   EXPECT_THAT(FromCenter(0, 50), LooksLike("#FF0000"));
+}
+
+TEST_F(UiDrawing, PicturesMadeInPlayJoinTheAtlasAndShowTheirOwnPixels) {
+  const Ref<SceneObject> canvas = Show(R"(
+      "Left": {"components": {"UiRect": {"offset": [-200, 0], "size": [200, 200]}, "Image": {}}},
+      "Right": {"components": {"UiRect": {"offset": [200, 0], "size": [200, 200]}, "Image": {}}})");
+  const auto picture = [](Pixel colour) {
+    return Sprite::FromTexture(std::make_shared<Texture>(Bitmap(64, 64, colour)));
+  };
+  const Ref<Image> left = canvas->FindChild("Left")->Get<Image>();
+  left->SetSprite(picture({255, 0, 0, 255}));
+  canvas->FindChild("Right")->Get<Image>()->SetSprite(picture({0, 0, 255, 255}));
+  EXPECT_THAT(FromCenter(-100, 0), LooksLike("#FF0000"));
+  EXPECT_THAT(FromCenter(100, 0), LooksLike("#0000FF"));
+  EXPECT_EQ(Renderer::Statistics().draws, 1);
+
+  // The first picture is gone, and a new one may stand where it was.
+  left->SetSprite(nullptr);
+  left->SetSprite(picture({0, 255, 0, 255}));
+  EXPECT_THAT(FromCenter(-100, 0), LooksLike("#00FF00"));
 }
 
 TEST_F(UiDrawing, AWholePopupIsAFewDraws) {
