@@ -31,17 +31,20 @@ class ContactLedger {
     Note({first, second, false, point, normal});
   }
 
-  /// Notes the trigger contacts among StepColliders. `overlap` is asked only about pairs that may touch.
+  /// Notes the trigger contacts among StepColliders. `overlap` is asked, by their places in `entries`, only
+  /// about pairs that may touch.
   template <class Entry, class Overlap>
   void NoteTriggers(const std::vector<Entry>& entries, Overlap overlap) {
     const PhysicsSettings& settings = PhysicsSettings::Get();
-    for (const Entry& trigger : entries) {
+    for (size_t first = 0; first < entries.size(); ++first) {
+      const Entry& trigger = entries[first];
       if (!trigger.collider->isTrigger) {
         continue;
       }
-      for (const Entry& other : entries) {
+      for (size_t second = 0; second < entries.size(); ++second) {
+        const Entry& other = entries[second];
         if (trigger.body != other.body && settings.Touch(trigger.layer, other.layer) &&
-            overlap(*trigger.collider, *other.collider)) {
+            overlap(first, second)) {
           Note({trigger.collider, other.collider, true});
         }
       }

@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/physics/body_poses.h"
 #include "engine/physics/box2d/dynamics_2d.h"
@@ -40,6 +41,28 @@ std::vector<StepCollider<ColliderKind, BodyKind>> GatherColliders(const BodyInde
     }
   }
   return entries;
+}
+
+/// Each shape is brought up to date once, not again for every trigger that it is tested against.
+void NoteTriggers(ContactLedger3D& contacts, const std::vector<StepCollider3D>& colliders) {
+  std::vector<const ColliderShape*> shapes;
+  for (const StepCollider3D& entry : colliders) {
+    shapes.push_back(&entry.collider->Shape());
+  }
+  contacts.NoteTriggers(colliders, [&shapes](size_t a, size_t b) { return shapes[a]->Overlaps(*shapes[b]); });
+}
+
+/// A flat shape is made only for a collider in a pair that may touch, and once, since making one cuts its
+/// outline into pieces.
+void NoteTriggers(ContactLedger2D& contacts, const std::vector<StepCollider2D>& colliders) {
+  std::vector<std::optional<FlatShape>> shapes(colliders.size());
+  const auto shape = [&](size_t index) -> const FlatShape& {
+    if (!shapes[index]) {
+      shapes[index].emplace(OutlineIn({}, *colliders[index].collider));
+    }
+    return *shapes[index];
+  };
+  contacts.NoteTriggers(colliders, [&shape](size_t a, size_t b) { return shape(a).Overlaps(shape(b)); });
 }
 
 /// Calls `onHit` for each collider in the ray's way. It gives how far the ray is still of interest.
@@ -113,11 +136,8 @@ void Physics::Step(float seconds) {
 
   BodyPoses::EndStep();
 
-  simulations.contacts.NoteTriggers(
-      colliders, [](const Collider& a, const Collider& b) { return a.Shape().Overlaps(b.Shape()); });
-  simulations.contacts2D.NoteTriggers(colliders2D, [](const Collider2D& a, const Collider2D& b) {
-    return FlatShape(OutlineIn({}, a)).Overlaps(FlatShape(OutlineIn({}, b)));
-  });
+  NoteTriggers(simulations.contacts, colliders);
+  NoteTriggers(simulations.contacts2D, colliders2D);
   simulations.contacts.Deliver();
   simulations.contacts2D.Deliver();
 }
