@@ -70,19 +70,36 @@ Atlas::Patch Atlas::PatchOf(const Sprite& sprite, float pixelsPerTexel) {
   while (halvings < kMostHalvings && pixelsPerTexel * static_cast<float>(1 << halvings) < kSmallestScale) {
     ++halvings;
   }
-  const std::shared_ptr<Texture>& own = sprite.GetTexture();
-  if (std::max(own->Width(), own->Height()) >> halvings > kLargestSprite) {
-    return {own.get(), {0, 0, 1, 1}};
+  const Texture& own = *sprite.GetTexture();
+  if (std::max(own.Width(), own.Height()) >> halvings > kLargestSprite) {
+    return {&own, {0, 0, 1, 1}};
   }
+  if (sprite.Name().empty()) {
+    return PatchOfPicture(sprite, halvings);
+  }
+  const std::pair key(sprite.Name(), halvings);
+  if (const auto found = sprites.find(key); found != sprites.end()) {
+    return found->second;
+  }
+  return sprites[key] = CopyOf(sprite, halvings);
+}
+
+Atlas::Patch Atlas::PatchOfPicture(const Sprite& sprite, int halvings) {
+  const std::shared_ptr<Texture>& own = sprite.GetTexture();
   const std::pair<const Texture*, int> key(own.get(), halvings);
-  if (const auto found = sprites.find(key); found != sprites.end() && !found->second.texture.expired()) {
+  if (const auto found = pictures.find(key); found != pictures.end() && !found->second.texture.expired()) {
     return found->second.patch;
   }
-  Patch patch = Add(Reduced(own->ToBitmap(), 1 << halvings));
+  const Patch patch = CopyOf(sprite, halvings);
+  pictures[key] = {own, patch};
+  return patch;
+}
+
+Atlas::Patch Atlas::CopyOf(const Sprite& sprite, int halvings) {
+  Patch patch = Add(Reduced(sprite.GetTexture()->ToBitmap(), 1 << halvings));
   // The reduced picture was rounded up to whole pixels.
   const Vec2 exact = sprite.Size() / static_cast<float>(kSide << halvings);
   patch.uv = Rect::FromCorners(patch.uv.Min(), patch.uv.Min() + exact);
-  sprites[key] = {own, patch};
   return patch;
 }
 
@@ -107,6 +124,7 @@ void Atlas::StartAfresh() {
   retired.push_back(std::exchange(texture, std::make_shared<PatchedTexture>(Vec2Int(kSide))));
   shelves.clear();
   sprites.clear();
+  pictures.clear();
   glyphs.clear();
   white = Add(Bitmap(2, 2, {255, 255, 255, 255}));
 }

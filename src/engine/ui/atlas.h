@@ -48,6 +48,8 @@ class Atlas {
 
   Atlas();
   void StartAfresh();
+  Patch PatchOfPicture(const Sprite& sprite, int halvings);
+  Patch CopyOf(const Sprite& sprite, int halvings);
   Patch Add(const Bitmap& picture);
   Vec2Int Reserve(Vec2Int size);
 
@@ -56,13 +58,16 @@ class Atlas {
   std::vector<std::shared_ptr<PatchedTexture>> retired;
   int64_t retiredInFrame = 0;
   std::vector<Shelf> shelves;
-  /// A sprite's copy, by its texture and by how many times it was halved. The texture is held weakly: one
-  /// made at run time may go, and another may later stand at its address.
-  struct Copy {
+  /// By name and by how many times the sprite was halved.
+  std::map<std::pair<std::string, int>, Patch> sprites;
+  /// A picture made at run time, which has no name. Its texture is held weakly, since it may go, and
+  /// another may later stand at its address.
+  struct Picture {
     std::weak_ptr<const Texture> texture;
     Patch patch;
   };
-  std::map<std::pair<const Texture*, int>, Copy> sprites;
+  /// By texture and by how many times the picture was halved.
+  std::map<std::pair<const Texture*, int>, Picture> pictures;
   std::unordered_map<uint32_t, GlyphPatch> glyphs;
   Patch white;
 };
