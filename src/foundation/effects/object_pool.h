@@ -35,16 +35,18 @@ class ObjectPool {
     return obj;
   }
 
-  /// Adopts an object that is not the pool's own.
+  /// Adopts an object that is not the pool's own. One that is idle already keeps its place in the queue.
   void ReturnObject(Ref<T> obj) {
+    const bool isIdle = Contains(unusedObjects, obj);
     if (!RemoveFirst(usedObjects, obj)) {
-      const bool isIdle = RemoveFirst(unusedObjects, obj);
       LogError(isIdle ? "Returned object already in unused?"
                       : "Returned object does not belong to this pool?");
     }
     obj->Owner()->SetParent(pivot);
     obj->OnReturnedPoolObj();
-    unusedObjects.push_back(obj);
+    if (!isIdle) {
+      unusedObjects.push_back(obj);
+    }
   }
 
   /// From the last that was handed out to the first.

@@ -33,12 +33,13 @@ TEST_F(PoolsTest, CopiesAreHandedOutOldestFirstAndListedOnce) {
   const Ref<PooledPS> stranger = Instantiate(Content::Template<PooledPS>("Spark"));
   pool.ReturnObject(c);
   pool.ReturnObject(stranger);
-  EXPECT_THAT(pool.UnusedObjects(), ElementsAre(b, a, c, stranger));
+  EXPECT_THAT(pool.UnusedObjects(), ElementsAre(c, b, a, stranger));
   EXPECT_EQ(TimesLogged("Returned object already in unused?"), 1);
   EXPECT_EQ(TimesLogged("Returned object does not belong to this pool?"), 1);
 
   Destroy(b->Owner());
   RunFrames();
+  EXPECT_EQ(pool.GetObject(), c);
   EXPECT_EQ(pool.GetObject(), a);
 }
 
