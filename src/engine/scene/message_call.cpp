@@ -12,8 +12,12 @@ Ref<SceneObject> NearestThatAnswers(Ref<SceneObject> object, const std::string& 
 }  // namespace
 
 void MessageCall::Send() const {
+  Send(argument);
+}
+
+void MessageCall::Send(const Json& passed) const {
   if (target) {
-    target->SendMessage(message, argument);
+    target->SendMessage(message, argument.IsNull() ? passed : argument);
   }
 }
 

@@ -14,6 +14,8 @@ struct MessageCall {
 
   /// Does nothing when the target is gone.
   void Send() const;
+  /// Sends `passed` in place of the argument, unless one was authored.
+  void Send(const Json& passed) const;
 };
 
 template <>

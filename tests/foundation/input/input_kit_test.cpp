@@ -3,6 +3,25 @@
 #include "foundation/input/world_space_joystick.h"
 #include "foundation/kit_test.h"
 
+/// Answers the calls that content can add to the events of gestures and joysticks.
+using testing::ElementsAre;
+
+class Ear : public Component {
+ public:
+  void Describe(Fields& fields) override {
+    fields.Message("Point", &Ear::Point);
+    fields.Message("Move", &Ear::Move);
+    fields.Message("Push", &Ear::Push);
+  }
+  void Point(Vec3 position) { points.push_back(position); }
+  void Move(std::vector<Vec3> positionAndDelta) { moves.push_back(positionAndDelta); }
+  void Push(Vec2 output) { pushes.push_back(output); }
+
+  std::vector<Vec3> points;
+  std::vector<std::vector<Vec3>> moves;
+  std::vector<Vec2> pushes;
+};
+
 class InputKitTest : public KitTest {
  protected:
   /// The gestures, each named once, of a press that rests for some frames and then moves.
@@ -81,6 +100,28 @@ TEST_F(InputKitTest, JoysticksTrailThePointerAndCentreOnRelease) {
   act(InputEvent::PointerUp(middle));
   EXPECT_THAT(flat.JoystickOutput(), IsAt(0, 0, 0));
   EXPECT_THAT(moveable, IsWithin(0, Vec2(0)));
+}
+
+TEST_F(InputKitTest, AuthoredCallsHearThePointerUnlessTheyHaveAnArgumentOfTheirOwn) {
+  const Ref<Ear> ear = SceneObject::Create("Ear")->Add<Ear>();
+  GenericInput input;
+  input.OnTapRelease.calls = {{ear->Owner(), "Point", {}}};
+  input.OnSwipe.calls = {{ear->Owner(), "Move", {}}};
+  input.OnSwipeEnded.calls = {{ear->Owner(), "Point", Json::Parse("[1, 2, 3]").value()}};
+  GenericJoystick stick(100);
+  stick.OnInputHold.calls = {{ear->Owner(), "Push", {}}};
+  for (const InputEvent& event :
+       {InputEvent::PointerDown(middle), InputEvent::PointerUp(middle), InputEvent::PointerDown(middle),
+        InputEvent::PointerMove(middle + Vec2(30, 0)), InputEvent::PointerMove(middle + Vec2(40, 50)),
+        InputEvent::PointerUp(middle + Vec2(40, 50))}) {
+    Act(event);
+    input.Update();
+    stick.Update();
+  }
+  EXPECT_THAT(ear->points, ElementsAre(IsAt(270, 480, 0), IsAt(1, 2, 3)));
+  ASSERT_EQ(ear->moves.size(), 1);
+  EXPECT_THAT(ear->moves[0], ElementsAre(IsAt(310, 530, 0), IsAt(10, 50, 0)));
+  EXPECT_THAT(ear->pushes, ElementsAre(IsWithin(1e-3, Vec2(0.3f, 0)), IsWithin(1e-3, Vec2(0.4f, 0.5f))));
 }
 
 TEST_F(InputKitTest, ClicksReachObjectsButNotThroughTheUi) {
