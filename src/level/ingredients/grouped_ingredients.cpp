@@ -80,8 +80,9 @@ void GroupedIngredients::StartGroup() {
     GameManager::Instance()->MiniLevelStarted(MiniLevelName(Level::Current()->currentIngredientGroupIdx));
   }
   TakeInput();
+  // A used one that is back on its slot is tagged again too.
   for (const Ref<IngredientBase>& ingredient : ingredients) {
-    if (ingredient && !ingredient->IsDone()) {
+    if (ingredient) {
       ShelfTags::Refresh(ingredient);
     }
   }

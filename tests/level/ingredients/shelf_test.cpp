@@ -48,6 +48,17 @@ TEST_F(ShelfTest, ADropInIsNotPickedByATapAndSnapsBackWhenLetGoOutsideThePot) {
   EXPECT_FALSE(berry->IsDone());
 }
 
+TEST_F(ShelfTest, AUsedIngredientBackOnItsSlotShowsItsRarityAgain) {
+  Begin("Level01");
+  const Ref<IngredientBase> berry = OnShelf("Dewberry");
+  berry->GrabIngredient({}, {});
+  ASSERT_FALSE(berry->rarityCanvas->Owner()->IsActiveInHierarchy());
+  berry->EndedIngredient();
+  level->groupedIngredients->StartGroup();
+  ASSERT_TRUE(berry->IsDone());
+  EXPECT_TRUE(berry->rarityCanvas->Owner()->IsActiveInHierarchy());
+}
+
 TEST_F(ShelfTest, ScrollsAsFarAsItsLastSlotAndNeverPicks) {
   LevelAssets::Instance()->ingredientGroups[0].ingredients.assign(5, {{"Dewberry"}});
   Begin("Level01");
