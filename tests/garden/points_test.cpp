@@ -6,6 +6,7 @@
 #include "garden/poi/garden_buried_treasure.h"
 #include "garden/poi/hidden_building.h"
 #include "level/content/level_assets.h"
+#include "level/wand/wand.h"
 #include "publisher/glue/yuans_ht_panel.h"
 #include "shell/screens/ui_chest_reward.h"
 
@@ -113,6 +114,15 @@ TEST_F(GardenPoints, AChestHoldsCrystalsOnceAllIsWonAndItsPopupLetsTheFloatingAd
   RunSeconds(1);
   EXPECT_FALSE(garden->IsRunning());
   EXPECT_TRUE(ZNTOOL::YuansHTPanel::Instance()->HTState());
+}
+
+TEST_F(GardenPoints, AWandFromAChestIsShownWhereTheFirstPrizeGoes) {
+  const Ref<UI_ChestReward> popup = CanvasController::GetPopup<UI_ChestReward>();
+  popup->ShowWandReward("MoonWand");
+  RunSeconds(1);
+  const Ref<SceneObject> firstPivot = popup->Owner()->FindDescendant("Prize/Pivot");
+  ASSERT_EQ(firstPivot->ChildCount(), 1);
+  EXPECT_TRUE(firstPivot->Child(0)->Get<Wand>());
 }
 
 }  // namespace

@@ -46,7 +46,6 @@ void UI_ChestReward::Describe(Fields& fields) {
   UI_Popup::Describe(fields);
   fields.Value("chestAnimator", chestAnimator);
   fields.Value("rewardPivots", rewardPivots);
-  fields.Value("wandPivot", wandPivot);
   fields.Value("openButton", openButton);
   fields.Value("collectButton", collectButton);
   fields.Value("mainMenuButton", mainMenuButton);
@@ -118,7 +117,7 @@ Routine UI_ChestReward::RevealPrizes() {
 void UI_ChestReward::RevealWand() {
   TJ::Self_Explore_Ingredients(unlockWandName);
   const Ref<SceneObject> wand =
-      PrizeDisplay::ShowModel(MeshAssets::GetWand(unlockWandName)->Owner(), wandPivot);
+      PrizeDisplay::ShowModel(MeshAssets::GetWand(unlockWandName)->Owner(), rewardPivots.at(0));
   shownPrizes.push_back(wand);
   wand->SetLocalPosition(kWandPosition);
   wand->SetLocalEulerAngles(kWandAngles);

@@ -40,10 +40,8 @@ class UI_ChestReward : public UI_Popup {
 
   /// Has the state "Opening Chest".
   Ref<Animator> chestAnimator;
-  /// One for each prize.
+  /// One for each prize; a wand goes under the first.
   std::vector<Ref<SceneObject>> rewardPivots;
-  /// A wand is much longer than any ingredient.
-  Ref<SceneObject> wandPivot;
   Ref<SceneObject> openButton;
   Ref<SceneObject> collectButton;
   Ref<SceneObject> mainMenuButton;
