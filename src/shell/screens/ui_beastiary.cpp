@@ -33,8 +33,8 @@ int TakeOpeningPage() {
     page = PlayerData::LastBrewletCreatedIngredientCount();
     PlayerData::SetLastBrewletCreatedIngredientCount(0);
   }
-  // Brews of two ingredients are listed on the first page, and no shorter page has a button.
-  return std::max(page, kFirstPage);
+  // A brew of two ingredients opens its own page, though only pages 3 and up have a button.
+  return page > 0 ? page : kFirstPage;
 }
 
 void SwitchCamera(bool on) {

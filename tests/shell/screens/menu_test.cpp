@@ -163,6 +163,27 @@ TEST_F(Menu, TheBestiaryScrollsToAPartialLastRowWithTheSameTwelveCells) {
   EXPECT_GE(bottoms.at(0), scroll->Viewport()->ScreenRect().y);
 }
 
+TEST_F(Menu, TheBestiaryOpensAtTheLastBrewsPageOrElseAtTheLastOneSeen) {
+  OpenMenu();
+  const Ref<SceneObject> bestiary = CanvasController::GetPopup<UI_Beastiary>()->Owner();
+  struct Visit {
+    int createdCount;
+    int watchedPage;
+    int openedPage;
+  };
+  for (const Visit& visit :
+       {Visit{3, 5, 3}, {2, 5, 2}, {0, 1, 1}, {0, 4, 4}, {0, 0, 3}, {-1, -2, 3}, {7, 3, 5}}) {
+    PlayerData::SetLastBrewletCreatedIngredientCount(visit.createdCount);
+    PlayerData::SetLastWatchedBeastiaryPage(visit.watchedPage);
+    bestiary->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(PlayerData::LastWatchedBeastiaryPage(), visit.openedPage)
+        << "after a brew of " << visit.createdCount << " and a visit to page " << visit.watchedPage;
+    EXPECT_LE(PlayerData::LastBrewletCreatedIngredientCount(), 0);
+    bestiary->SetActive(false);
+  }
+}
+
 TEST_F(Menu, ABrewSeenInTheBestiaryIsNotNewInAnotherOrder) {
   PlayerData::ShowAsNewInBeastiary({"Body", "Colour", "Horns", "Tail"});
   EXPECT_FALSE(PlayerData::ShouldShowAsNewInBeastiary({"Body", "Colour", "Tail", "Horns"}));
