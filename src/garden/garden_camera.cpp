@@ -44,7 +44,7 @@ void GardenCamera::Open(Ref<Camera> lens) {
   }
   wantedCamPos = Vec3(grid.cameraPos.x, grid.worldOffset.y, grid.cameraPos.z);
   ClampCameraWantedPositionStrict();
-  // Of the saved offset only the length can have changed in play.
+  // Of the saved offset only the length can have changed in play; a damaged one keeps the view on the garden.
   wantedCamOffset = -cam->Owner()->Forward() * Clamp(Length(grid.cameraOffset), kNearest, kFarthest);
   camPos = wantedCamPos;
   camOffset = wantedCamOffset;

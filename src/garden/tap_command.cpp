@@ -28,6 +28,7 @@ bool SendToWork(const GardenController& garden, Ref<GardenPOI> poi) {
   if (!brewlet) {
     return false;
   }
+  // Idle again if the walk cannot start, and the tap goes on to what the point does.
   brewlet->Recall();
   return brewlet->GoToPOI(poi);
 }

@@ -95,6 +95,7 @@ void FeedbackManager::Flash(Ref<SceneObject> targetObject, FlashAnimation flashA
 void FeedbackManager::Flash(Ref<SceneObject> targetObject, FlashAnimation flashAnim, FlashMaterial flashMat,
                             Color flashColor, float duration, bool applyToChildren) {
   const FeedbackManager& manager = Service();
+  // Under an inactive parent the flash could not start the routine that takes its material off again.
   if (targetObject->IsActiveInHierarchy()) {
     targetObject->GetOrAdd<FlashEffect>()->StartFlashEffect(manager.GetFlashAninmation(flashAnim),
                                                             manager.GetFlashMaterial(flashMat), flashColor,

@@ -59,6 +59,8 @@ bool GardenBuilding::ReserveSlot(Ref<GardenBrewlet> brewlet) {
 
 std::optional<BuildingMesh::BrewletSlot> GardenBuilding::BrewletEnterBuilding(Ref<GardenBrewlet> brewlet) {
   const int brewletId = brewlet->brewletData->brewletId;
+  // Whatever its cooldown says: a clock set back restarts one that had ended, and a Brewlet turned away
+  // would keep the slot reserved for good.
   for (BrewletInBuilding& slot : data.brewletsInBuilding) {
     if (slot.isReserved && slot.brewletId == brewletId) {
       buildingCanvas->ShowProgressBar(kWorking);

@@ -139,7 +139,7 @@ void GardenGrid::SetIncreaseWorkSpeedTime(int64_t tick) {
 }
 
 void GardenGrid::AddWorkSpeedBoost() {
-  // The flag outlasts the end time while the garden is closed.
+  // The flag outlasts the end time while the garden is closed, and adding to that end would give nothing.
   const int64_t from = std::max(IncreasedWorkSpeed() ? IncreaseWorkSpeedTime() : 0, GardenClock::Now());
   SetIncreaseWorkSpeedTime(GardenClock::After(from, kBoostSeconds));
   // Last, since this is what writes both to the disk.

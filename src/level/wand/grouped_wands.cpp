@@ -57,7 +57,7 @@ void GroupedWands::StartGroup(std::function<void(Ref<Wand>)> onSelected) {
 
 void GroupedWands::Touch(Ref<SceneObject> object) {
   const Ref<Wand> wand = object ? object->GetInParent<Wand>() : nullptr;
-  // The wand that has just stirred may still be in view.
+  // The wand that has just stirred may still be in view, and its model is thrown away once a wand is chosen.
   touchedWand = Contains(wands, wand) ? wand : nullptr;
 }
 
