@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/core/clock.h"
+#include "engine/core/text.h"
 #include "engine/platform/files.h"
 #include "publisher/ads/ad_manager.h"
 #include "publisher/analytics/tj_manager.h"
@@ -9,6 +10,7 @@
 #include "publisher/glue/ad_manager.h"
 #include "publisher/glue/call_activity.h"
 #include "publisher/glue/game_log.h"
+#include "publisher/glue/tj.h"
 #include "publisher/pay/pay_manager.h"
 #include "publisher/sdk/android_bridge.h"
 #include "support/loopback_server.h"
@@ -90,15 +92,36 @@ TEST_F(JvmTest, TheActivityServesWhenBothAreMissingAndEveryTypeCrosses) {
 
 TEST_F(JvmTest, AFailedCallThrowsAndTheNextOneWorks) {
   Start({"activity"});
-  EXPECT_THAT([] { Bridge().CallFun<bool>("LOGENABLE"); },
+  Zn::AndroidBridge& bridge = Zn::AndroidBridge::Instance();
+  EXPECT_THAT([&] { bridge.CallFun<bool>("LOGENABLE"); },
               ThrowsMessage<JavaError>(HasSubstr("IllegalStateException: 坏了")));
-  EXPECT_THROW(Bridge().CallFun("missing"), JavaError);
-  EXPECT_THROW(Bridge().CallFun("describe", 1), JavaError);
-  EXPECT_THROW(Bridge().CallFun<int>("getChannel"), JavaError);
+  EXPECT_THROW(bridge.CallFun("missing"), JavaError);
+  EXPECT_THROW(bridge.CallFun("describe", 1), JavaError);
+  EXPECT_THROW(bridge.CallFun<int>("getChannel"), JavaError);
 
   EXPECT_FALSE(GameLog::LogEnable());
   EXPECT_FALSE(ZNTOOL::CallActivity::IsPingCe());
   EXPECT_TRUE(ZNTOOL::CallActivity::DebugMenu());
+}
+
+TEST_F(JvmTest, ThroughTheFacadesAFailedCallCostsOnlyThatCallAndIsLoggedOnce) {
+  // The activity has no TJCustomEvent, and its isAdReady gives a text.
+  Start({"activity"});
+  for (int round = 0; round < 2; ++round) {
+    TJ::App_loading_show();
+    std::vector<bool> results;
+    ZNTOOL::AdManager::Instance()->OpenAd(ZNTOOL::ADNAME::box_mfzs,
+                                          [&](bool result) { results.push_back(result); });
+    EXPECT_THAT(results, ElementsAre(false));
+  }
+  EXPECT_FALSE(AudioOutput::IsPaused());
+  EXPECT_EQ(Zn::CoreManager::Instance()->GetChannel(), "activity");
+
+  for (const char* failure : {"TJCustomEvent", "the result is not a java.lang.Boolean"}) {
+    EXPECT_EQ(
+        std::ranges::count_if(logLines, [&](const std::string& line) { return Contains(line, failure); }), 1)
+        << failure;
+  }
 }
 
 TEST_F(JvmTest, WithoutAnActivityTheBridgeRefusesAndFlagsReadFalse) {

@@ -21,6 +21,10 @@ class LoopbackServer {
     std::string date;
     /// Holds the reply back until the server is destroyed.
     bool stalls = false;
+    /// Sends the body one byte every 100 ms, over and over, until the server is destroyed.
+    bool drips = false;
+    /// The Location header, for a redirect; none when empty.
+    std::string location;
   };
 
   enum class Security { Plain, SelfSigned };
@@ -31,6 +35,8 @@ class LoopbackServer {
   ~LoopbackServer();
 
   std::string Url(const std::string& path) const;
+  /// The self-signed server's certificate, in PEM; empty for a plain one.
+  std::string Certificate() const;
   std::vector<Request> Requests() const;
 
  private:

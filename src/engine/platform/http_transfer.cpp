@@ -2,10 +2,26 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
 namespace {
 
 constexpr size_t longestBody = 16 << 20;
 constexpr long mostRedirects = 8;
+constexpr long kMillisecondsPerSecond = 1000;
+
+HttpTransfer::Settings& CurrentSettings() {
+  static HttpTransfer::Settings settings;
+  return settings;
+}
+
+bool IsHttps(const std::string& url) {
+  std::string scheme = url.substr(0, url.find(':'));
+  std::ranges::transform(scheme, scheme.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  return scheme == "https";
+}
 
 size_t AppendToBody(char* data, size_t, size_t size, void* target) {
   std::string& body = *static_cast<std::string*>(target);
@@ -33,15 +49,28 @@ struct HttpTransfer::State {
   std::optional<CURLcode> outcome;
 };
 
-HttpTransfer::HttpTransfer(const std::string& url) : state(std::make_unique<State>()) {
+HttpTransfer::HttpTransfer(const std::string& url, bool followsRedirects) : state(std::make_unique<State>()) {
   CURL* easy = state->easy;
+  const Settings& settings = CurrentSettings();
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   // Addresses come from outside, and must not reach local files or other services.
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  if (!settings.trustedCertificates.empty()) {
+    curl_blob certificates{const_cast<char*>(settings.trustedCertificates.data()),
+                           settings.trustedCertificates.size(), CURL_BLOB_COPY};
+    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &certificates);
+  }
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, followsRedirects ? 1L : 0L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, mostRedirects);
+  // What was asked for in private is not then asked for in the open.
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(url) ? "https" : "http,https");
+  // Else a server that never answers, or answers a byte at a time, would keep its owner waiting for ever.
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(settings.stallSeconds));
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings.stallSeconds));
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, settings.longestSeconds * kMillisecondsPerSecond);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   // Without this, giving up during a name look-up would hold the frame until the look-up ends.
   curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
@@ -53,15 +82,21 @@ HttpTransfer::HttpTransfer(const std::string& url) : state(std::make_unique<Stat
 HttpTransfer::HttpTransfer(HttpTransfer&&) noexcept = default;
 HttpTransfer::~HttpTransfer() = default;
 
+void HttpTransfer::SetTransferSettings(Settings settings) {
+  CurrentSettings() = std::move(settings);
+}
+
 HttpTransfer HttpTransfer::Get(const std::string& url, float timeoutSeconds) {
-  HttpTransfer transfer(url);
-  curl_easy_setopt(transfer.state->easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
+  HttpTransfer transfer(url, true);
+  const float seconds = std::min(timeoutSeconds, static_cast<float>(CurrentSettings().longestSeconds));
+  curl_easy_setopt(transfer.state->easy, CURLOPT_TIMEOUT_MS,
+                   static_cast<long>(seconds * kMillisecondsPerSecond));
   return transfer;
 }
 
 HttpTransfer HttpTransfer::Post(const std::string& url, const std::string& contentType,
                                 const std::string& body) {
-  HttpTransfer transfer(url);
+  HttpTransfer transfer(url, false);
   State& state = *transfer.state;
   state.headers = curl_slist_append(nullptr, ("Content-Type: " + contentType).c_str());
   curl_easy_setopt(state.easy, CURLOPT_HTTPHEADER, state.headers);

@@ -6,12 +6,30 @@
 #include <string>
 
 /// One HTTP or HTTPS request and its answer. It never blocks: its owner calls Poll once a frame until that
-/// says it is done. Certificates are checked. Destroying the transfer abandons it.
+/// says it is done. Certificates are checked, and every transfer ends, within the bounds of the settings.
+/// Destroying the transfer abandons it.
+///
+/// A GET follows redirects, but never from https to http. A POST follows none: its body, which may be
+/// signed, goes only where its owner sent it, and a redirect is simply the answer.
 class HttpTransfer {
  public:
-  /// The time-out is in seconds of the machine's own clock.
+  /// What every transfer keeps to. A change holds for the transfers that start after it. Times are in
+  /// seconds of the machine's own clock.
+  struct Settings {
+    /// A transfer that moves less than a byte a second for this long ends as a network error, and so
+    /// does a connection that takes this long to be made.
+    int stallSeconds = 20;
+    /// As does a transfer that lasts longer than this in all.
+    int longestSeconds = 60;
+    /// PEM certificates to trust in place of the system's, such as a test's own; the system's when empty.
+    std::string trustedCertificates;
+  };
+
+  static void SetTransferSettings(Settings settings);
+
+  /// The time-out, which may be shorter than the settings' bound, is in seconds of the machine's clock.
   static HttpTransfer Get(const std::string& url, float timeoutSeconds);
-  /// Has no time-out.
+  /// Bounded by the settings alone.
   static HttpTransfer Post(const std::string& url, const std::string& contentType, const std::string& body);
 
   HttpTransfer(HttpTransfer&&) noexcept;
@@ -34,7 +52,7 @@ class HttpTransfer {
  private:
   struct State;
 
-  explicit HttpTransfer(const std::string& url);
+  HttpTransfer(const std::string& url, bool followsRedirects);
 
   std::unique_ptr<State> state;
 };

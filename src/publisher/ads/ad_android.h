@@ -8,7 +8,8 @@ namespace Zn {
 /// Turns each of the ad operations into one call of Java, under the name that Java knows.
 class ADAndroid : public ADBase {
  public:
-  void OpenAd(const std::string& adName) override { Bridge().CallFun("openAd", adName); }
+  /// Throws JavaError: ADManager has to undo what it did for this call when the call fails.
+  void OpenAd(const std::string& adName) override { AndroidBridge::Instance().CallFun("openAd", adName); }
   void OpenAd(const std::string& adName, int width, int height, int x, int y) override {
     Bridge().CallFun("openYsAd", adName, width, height, x, y);
   }

@@ -8,6 +8,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/ui_rect.h"
 #include "publisher/ads/ad_android.h"
+#include "publisher/sdk/android_bridge.h"
 #include "publisher/sdk/development_host.h"
 #include "publisher/sdk/sound.h"
 
@@ -45,6 +46,20 @@ void RequireCallback(bool given) {
   }
 }
 
+/// Takes back one callback, and the position's entry with it when that was the last, so that no answer
+/// finds an empty entry and restores the sound for nothing.
+template <class... Args>
+void Forget(std::map<std::string, Event<Args...>>& callbacks, const std::string& adName, EventToken token) {
+  const auto found = callbacks.find(adName);
+  if (found == callbacks.end()) {
+    return;
+  }
+  found->second.Remove(token);
+  if (found->second.IsEmpty()) {
+    callbacks.erase(found);
+  }
+}
+
 }  // namespace
 
 void ADManager::init() {
@@ -57,16 +72,25 @@ void ADManager::OpenAd(const std::string& adName, ADCallback callBackFun, AdStar
     CallIfSet(callBackFun, ADResult::NotReady, nullptr);
     return;
   }
-  if (callBackFun) {
-    if (!AudioOutput::IsPaused()) {
-      Extend::Sound::SoundMute();
+  const bool muting = callBackFun && !AudioOutput::IsPaused();
+  if (muting) {
+    Extend::Sound::SoundMute();
+  }
+  // The default token names no callback.
+  const EventToken result = callBackFun ? AddCallBackFun(adName, callBackFun) : EventToken();
+  const EventToken start = adStartFun ? AddPlayCallBackFun(adName, std::move(adStartFun)) : EventToken();
+  try {
+    mInterface->OpenAd(adName);
+  } catch (const JavaError& error) {
+    // No answer will come for this call, so the game must not stay silent nor its callbacks wait.
+    ReportJavaFailure("openAd", error);
+    if (muting) {
+      Extend::Sound::SoundOpen();
     }
-    AddCallBackFun(adName, std::move(callBackFun));
+    Forget(callFunDt, adName, result);
+    Forget(callOnShowFunDt, adName, start);
+    CallIfSet(callBackFun, ADResult::Failed, nullptr);
   }
-  if (adStartFun) {
-    AddPlayCallBackFun(adName, std::move(adStartFun));
-  }
-  mInterface->OpenAd(adName);
 }
 
 bool ADManager::IsAdReady(const std::string& adName) {
@@ -81,14 +105,14 @@ void ADManager::CloseAd(const std::string& adName) {
   mInterface->CloseAd(adName);
 }
 
-void ADManager::AddCallBackFun(const std::string& adName, ADCallback callBackFun) {
+EventToken ADManager::AddCallBackFun(const std::string& adName, ADCallback callBackFun) {
   RequireCallback(callBackFun != nullptr);
-  callFunDt[adName].Add(std::move(callBackFun));
+  return callFunDt[adName].Add(std::move(callBackFun));
 }
 
-void ADManager::AddPlayCallBackFun(const std::string& adName, AdStartCallback callBackFun) {
+EventToken ADManager::AddPlayCallBackFun(const std::string& adName, AdStartCallback callBackFun) {
   RequireCallback(callBackFun != nullptr);
-  callOnShowFunDt[adName].Add(std::move(callBackFun));
+  return callOnShowFunDt[adName].Add(std::move(callBackFun));
 }
 
 void ADManager::OpenNativeAd(Ref<UiRect> rect, const std::string& adName) {

@@ -34,9 +34,9 @@ class ADManager : public Extend::MonoSingleton<ADManager, ADBase> {
   void OpenAd(const std::string& adName, ADCallback callBackFun, AdStartCallback adStartFun);
   bool IsAdReady(const std::string& adName);
   void CloseAd(const std::string& adName);
-  /// These two throw when there is no callback.
-  void AddCallBackFun(const std::string& adName, ADCallback callBackFun);
-  void AddPlayCallBackFun(const std::string& adName, AdStartCallback callBackFun);
+  /// These two throw when there is no callback, and give what takes it back.
+  EventToken AddCallBackFun(const std::string& adName, ADCallback callBackFun);
+  EventToken AddPlayCallBackFun(const std::string& adName, AdStartCallback callBackFun);
 
   // Ads laid over a box of the screen, given as a rectangle, in design units or in pixels.
   void OpenNativeAd(Ref<UiRect> rect, const std::string& adName);

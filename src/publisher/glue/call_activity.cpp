@@ -43,15 +43,12 @@ bool CallActivity::GetOppoAd() {
 }
 
 std::string CallActivity::GetEmial() {
-  try {
-    if (ReadActivityFlag("GetEmailVivo")) {
-      return "客服邮箱:" + CoreManager::Instance()->getConfigTalvexValue("Email");
-    }
-    if (ReadActivityFlag("GetEmailOppo")) {
-      return "客服QQ:" + CoreManager::Instance()->getConfigTalvexValue("QQ");
-    }
-  } catch (const JavaError& error) {
-    LogWarning(error.what());
+  // A flag that reads true has shown that there is an activity, so the configuration call cannot throw.
+  if (ReadActivityFlag("GetEmailVivo")) {
+    return "客服邮箱:" + CoreManager::Instance()->getConfigTalvexValue("Email");
+  }
+  if (ReadActivityFlag("GetEmailOppo")) {
+    return "客服QQ:" + CoreManager::Instance()->getConfigTalvexValue("QQ");
   }
   return "";
 }

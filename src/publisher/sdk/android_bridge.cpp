@@ -1,5 +1,7 @@
 #include "publisher/sdk/android_bridge.h"
 
+#include <set>
+
 #include "engine/core/log.h"
 #include "engine/java/java_host.h"
 
@@ -30,6 +32,14 @@ JavaResult AndroidBridge::Call(const JavaCall& call) const {
 JavaResult AndroidBridge::CallOnActivity(const JavaCall& call) {
   JavaHost* host = JavaHost::Current();
   return host && host->HasActivity() ? host->CallOnActivity(call) : JavaResult();
+}
+
+void ReportJavaFailure(const std::string& method, const JavaError& error) {
+  static std::set<std::string> reported;
+  if (reported.insert(method).second) {
+    LogWarning("The SDK goes on without " + method +
+               ", which failed (later failures are not logged): " + error.what());
+  }
 }
 
 }  // namespace Zn

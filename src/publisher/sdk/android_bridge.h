@@ -62,8 +62,44 @@ class AndroidBridge : public Extend::Singleton<AndroidBridge> {
   std::string androidBridgeClass;
 };
 
-inline AndroidBridge& Bridge() {
-  return AndroidBridge::Instance();
+/// Logs the first failure of each method, so that a call made every frame does not flood the log.
+void ReportJavaFailure(const std::string& method, const JavaError& error);
+
+/// How the facades' Android implementations reach Java. A call that fails, whether Java lacks the method,
+/// throws, or gives a result of another type, costs only that call: it reads as the result type's default
+/// (false, 0, "", nothing), as a call without an activity does, and play goes on. Only making the bridge
+/// without an activity throws. A facade that must undo its own steps when a call fails calls the bridge.
+class FacadeBridge {
+ public:
+  explicit FacadeBridge(AndroidBridge& bridge) : bridge(bridge) {}
+
+  template <class Result = void, class... Arguments>
+  Result CallFun(const char* method, const Arguments&... arguments) const {
+    return Guarded<Result>(method, [&] { return bridge.CallFun<Result>(method, arguments...); });
+  }
+
+  template <class Result = void, class... Arguments>
+  Result CallActivityFun(const char* method, const Arguments&... arguments) const {
+    return Guarded<Result>(method, [&] { return bridge.CallActivityFun<Result>(method, arguments...); });
+  }
+
+ private:
+  template <class Result, class Call>
+  static Result Guarded(const char* method, const Call& call) {
+    try {
+      return call();
+    } catch (const JavaError& error) {
+      ReportJavaFailure(method, error);
+      return Result();
+    }
+  }
+
+  AndroidBridge& bridge;
+};
+
+/// Throws JavaError when there is no activity.
+inline FacadeBridge Bridge() {
+  return FacadeBridge(AndroidBridge::Instance());
 }
 
 }  // namespace Zn

@@ -24,6 +24,11 @@ public class Activity {
     return "activity";
   }
 
+  /** A result of the wrong kind. */
+  public String isAdReady(String position) {
+    return "yes";
+  }
+
   public int[] GetPayList() {
     return new int[] {3, -1};
   }

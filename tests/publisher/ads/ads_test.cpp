@@ -67,6 +67,31 @@ TEST_F(AdsTest, ReadinessIsCachedOnceTrueButTheSdkHasTheLastWord) {
   EXPECT_FALSE(AudioOutput::IsPaused());
 }
 
+TEST_F(AdsTest, AVideoThatJavaFailsToOpenFailsAtOnceAndLeavesTheGameAudible) {
+  java.results["isAdReady"] = true;
+  Watch(ADNAME::fast_mfzs);
+  java.failing = {"openAd"};
+  Watch(ADNAME::fast_mfzs);
+  EXPECT_THAT(results, ElementsAre(false));
+  // The first video still plays, silently.
+  EXPECT_TRUE(AudioOutput::IsPaused());
+  EndVideo("fast_mfzs", 0);
+  EXPECT_THAT(results, ElementsAre(false, true));
+  EXPECT_FALSE(AudioOutput::IsPaused());
+
+  std::vector<std::string> starts;
+  ADManager::Instance()->OpenAd("gift_mfzs", nullptr,
+                                [&](bool, const std::string& name) { starts.push_back(name); });
+  Watch(ADNAME::gift_mfzs);
+  EXPECT_THAT(results, ElementsAre(false, true, false));
+  EXPECT_FALSE(AudioOutput::IsPaused());
+  Answer("ADManager", "AdStart", "true#gift_mfzs");
+  EndVideo("gift_mfzs", 0);
+  EXPECT_THAT(starts, IsEmpty());
+  EXPECT_THAT(results, SizeIs(3));
+  EXPECT_FALSE(AudioOutput::IsPaused());
+}
+
 TEST_F(AdsTest, SimulatedAdsNeedTheDebugMenuOrAReviewBuild) {
   ZNTOOL::CallActivity::SetAdVideo(true);
   Watch(ADNAME::box_mfzs);

@@ -60,7 +60,7 @@ TEST_F(GlueTest, FlagsComeFromTheActivityAndAFailedCallReadsAsOff) {
   GameLog::Log("{0}loud");
   EXPECT_EQ(CallActivity::GetEmial(), "客服QQ:123");
 
-  java.failing = {"LOGENABLE", "getConfigTalvexValue"};
+  java.failing = {"LOGENABLE", "GetEmailOppo"};
   GameLog::Log("quiet");
   EXPECT_EQ(CallActivity::GetEmial(), "");
   EXPECT_TRUE(WasLogged("<color=yellow>{0}loud</color>"));

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
+#include "engine/platform/http_transfer.h"
 #include "publisher/pay/pay_manager.h"
 #include "publisher/pay/tool_manager.h"
 #include "publisher/sdk/timer_task.h"
@@ -115,6 +116,26 @@ TEST_F(PaymentTest, ErrorsAndGarbageAreRetriedUpToFiveQueries) {
             "PayNetError 7 u trade-0000001");
   // The trade may be reported again, and no handler of the first round is left to take the answer.
   EXPECT_EQ(Pay(result, {{200, "[1]"}, badId, kPaid}), "PaySuccess 9 u trade-0000001");
+}
+
+TEST_F(PaymentTest, TheQueryFollowsNoRedirectAndIsAskedAgain) {
+  LoopbackServer elsewhere([](const auto&) { return kPaid; });
+  const std::string away = elsewhere.Url("/pay/order/v3/query");
+  EXPECT_EQ(Pay("7#Paysuccess#u", {{.status = 307, .location = away},
+                                   {.status = 308, .location = away},
+                                   {.status = 301, .location = away},
+                                   {.status = 308, .location = server.Url("/again")},
+                                   kPaid}),
+            "PaySuccess 9 u ");
+  EXPECT_THAT(elsewhere.Requests(), testing::IsEmpty());
+  EXPECT_THAT(server.Requests(),
+              testing::Each(testing::Field(&LoopbackServer::Request::path, "/pay/order/v3/query")));
+}
+
+TEST_F(PaymentTest, AQueryThatIsNeverAnsweredEndsAsAnError) {
+  HttpTransfer::SetTransferSettings({.stallSeconds = 1, .longestSeconds = 2});
+  EXPECT_EQ(Pay("7#Paysuccess#u", {{.stalls = true}, {.body = "{", .drips = true}, kPaid}),
+            "PaySuccess 9 u ");
 }
 
 TEST_F(PaymentTest, AnAnswerLeavesAnotherPaymentsWaitingQueryAlone) {

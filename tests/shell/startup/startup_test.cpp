@@ -1,10 +1,13 @@
 #include <span>
 
 #include "app/game_types.h"
+#include "engine/core/text.h"
 #include "engine/ui/label.h"
 #include "publisher/glue/yuans_ht_panel.h"
 #include "shell/screens/ui_main.h"
 #include "shell/startup/loading_ui_panel.h"
+#include "shell/startup/start_ui.h"
+#include "support/fake_java_host.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -32,6 +35,20 @@ TEST_F(StartUp, LeadsThroughThreeSecondsOfPreloaderAndTheLoadingScreenToTheMenu)
 
   ZNTOOL::LoadingUIPanel::StartZnTool();
   EXPECT_EQ(Scenes::FindAll<ZNTOOL::YuansHTPanel>().size(), 1u);
+}
+
+TEST_F(StartUp, AFailingAnalyticsEventDoesNotKeepTheToolLayerFromStarting) {
+  RegisterGameTypes();
+  FakeJavaHost& java = FakeJavaHost::Get();
+  java.failing = {"TJCustomEvent"};
+  SceneObject::Create("Start")->Add<StartUI>();
+  RunFrames(2);
+  EXPECT_THAT(java.CallsOf("openAd"), testing::ElementsAre(R"(openAd("banner"))"));
+  // The loading screen's event and the home screen's, and one line for both.
+  EXPECT_THAT(java.CallsOf("TJCustomEvent"), testing::SizeIs(2));
+  EXPECT_EQ(std::ranges::count_if(logLines,
+                                  [](const std::string& line) { return Contains(line, "TJCustomEvent"); }),
+            1);
 }
 
 }  // namespace
