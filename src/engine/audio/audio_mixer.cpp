@@ -1,5 +1,7 @@
 #include "engine/audio/audio_mixer.h"
 
+#include <cmath>
+
 void AudioMixer::Describe(Fields& fields) {
   Component::Describe(fields);
   fields.Value("musicParameter", musicParameter);
@@ -7,20 +9,20 @@ void AudioMixer::Describe(Fields& fields) {
 }
 
 float AudioMixer::Decibels(std::string_view parameter) const {
-  const float gain = AudioOutput::BusGain(BusOf(parameter));
+  const float gain = gains[IndexOf(parameter)];
   return gain > 0 ? 20 * std::log10(gain) : kSilence;
 }
 
 void AudioMixer::SetDecibels(std::string_view parameter, float decibels) {
-  AudioOutput::SetBusGain(BusOf(parameter), decibels > kSilence ? std::pow(10.0f, decibels / 20) : 0);
+  gains[IndexOf(parameter)] = decibels > kSilence ? std::pow(10.0f, decibels / 20) : 0;
 }
 
-AudioBus AudioMixer::BusOf(std::string_view parameter) const {
+size_t AudioMixer::IndexOf(std::string_view parameter) const {
   if (parameter == musicParameter) {
-    return AudioBus::Music;
+    return static_cast<size_t>(AudioBus::Music);
   }
   if (parameter == soundParameter) {
-    return AudioBus::Sound;
+    return static_cast<size_t>(AudioBus::Sound);
   }
   throw EngineFault("the mixer has no parameter \"" + std::string(parameter) + "\"");
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "engine/audio/audio_output.h"
 #include "engine/scene/component.h"
 
-/// Gives the volumes of the two buses names of the content's choosing, and sets them in decibels.
+/// Sets the volumes of the two buses in decibels, under names of the content's choosing, for the sources that
+/// play through it and for no others.
 class AudioMixer : public Component {
  public:
   /// At this level and below, a bus is wholly silent.
@@ -17,10 +19,13 @@ class AudioMixer : public Component {
   // A name that is neither of its parameters is a fault.
   float Decibels(std::string_view parameter) const;
   void SetDecibels(std::string_view parameter, float decibels);
+  /// What the volume of a source on that bus is multiplied by.
+  float Gain(AudioBus bus) const { return gains[static_cast<size_t>(bus)]; }
 
  private:
-  AudioBus BusOf(std::string_view parameter) const;
+  size_t IndexOf(std::string_view parameter) const;
 
   std::string musicParameter;
   std::string soundParameter;
+  std::array<float, 2> gains{1, 1};
 };

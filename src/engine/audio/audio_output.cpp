@@ -1,7 +1,5 @@
 #include "engine/audio/audio_output.h"
 
-#include <array>
-
 #include "engine/audio/sound_device.h"
 #include "engine/audio/voices.h"
 #include "engine/core/clock.h"
@@ -10,7 +8,6 @@
 namespace {
 
 bool outputIsPaused = false;
-std::array<float, 2> busGains{1, 1};
 
 bool Use(std::unique_ptr<SoundDevice> device) {
   Voices::Shared().SetDevice(std::move(device));
@@ -57,14 +54,6 @@ void AudioOutput::SetSuspended(bool suspended) {
   if (SoundDevice* device = Voices::Shared().Device()) {
     device->SetSuspended(suspended);
   }
-}
-
-float AudioOutput::BusGain(AudioBus bus) {
-  return busGains[static_cast<size_t>(bus)];
-}
-
-void AudioOutput::SetBusGain(AudioBus bus, float gain) {
-  busGains[static_cast<size_t>(bus)] = gain;
 }
 
 void AudioOutput::Update() {

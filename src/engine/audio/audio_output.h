@@ -29,9 +29,6 @@ class AudioOutput {
   /// Halts the device at once, for a time when no frames run.
   static void SetSuspended(bool suspended);
 
-  static float BusGain(AudioBus bus);
-  static void SetBusGain(AudioBus bus, float gain);
-
   /// For the frame loop.
   static void Update();
 };

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/voices.h"
 #include "engine/core/clock.h"
 
@@ -11,6 +12,7 @@ void AudioSource::Describe(Fields& fields) {
   fields.Value("loop", loop);
   fields.Value("spatialBlend", spatialBlend);
   fields.Value("bus", bus);
+  fields.Value("output", output);
   fields.Value("oneShotGap", oneShotGap);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/audio/voices.h"
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 
@@ -13,7 +14,7 @@ constexpr float kFullVolumeDistance = 20;
 
 SoundDevice::Settings SettingsOf(const AudioSource& source, Voices::Kind kind) {
   SoundDevice::Settings settings;
-  settings.gain = Clamp01(source.volume) * AudioOutput::BusGain(source.bus);
+  settings.gain = Clamp01(source.volume) * (source.output ? source.output->Gain(source.bus) : 1);
   settings.pitch = std::max(source.pitch, kLowestPitch);
   settings.loop = source.bus == AudioBus::Music || (source.loop && kind == Voices::Kind::Main);
 

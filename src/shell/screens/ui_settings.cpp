@@ -4,6 +4,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/audio/audio_save.h"
+#include "foundation/audio/haptic_feedback_controller.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/save/player_data.h"
 #include "publisher/core/core_manager.h"
@@ -19,6 +21,24 @@ void ShowOption(Ref<Image> image, bool on) {
   if (image) {
     image->SetColor(on ? kWhite : transparentWhite);
   }
+}
+
+/// A damaged save may hold an option and its twin apart, and as a click flips both, the row would then say
+/// the opposite of one of them for good. The twin is what the player hears and feels, so the option follows
+/// it.
+void Follow(bool option, bool twin, void (*setOption)(bool)) {
+  if (option != twin) {
+    setOption(twin);
+  }
+}
+
+void MatchOptionsToTheirTwins() {
+  Follow(PlayerData::MusicEnabled(), AudioSave::GetAudio(ZNTOOL::MusicType::bgm),
+         &PlayerData::SetMusicEnabled);
+  Follow(PlayerData::SoundEnabled(), AudioSave::GetAudio(ZNTOOL::MusicType::sound),
+         &PlayerData::SetSoundEnabled);
+  Follow(PlayerData::VibrateEnabled(), QuillfernExtension::HapticFeedbackController::CurrentlyActive(),
+         &PlayerData::SetVibrateEnabled);
 }
 
 }  // namespace
@@ -97,6 +117,7 @@ void UI_Settings::ToggledVibrate(Ref<Image> image) {
 
 void UI_Settings::OnEnable() {
   UI_Popup::OnEnable();
+  MatchOptionsToTheirTwins();
   SetToggles(soundToggleAnim, musicToggleAnim, vibrateToggleAnim);
 }
 

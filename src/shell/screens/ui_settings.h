@@ -7,7 +7,8 @@ class Image;
 class Label;
 
 /// The switches for sound, music and vibration, and the publisher's links. A switch's button also carries
-/// the ToggleItem or HapticFeedbackToggle that mutes the cues and the haptics.
+/// the ToggleItem or HapticFeedbackToggle that mutes the cues and the haptics: what the player hears and
+/// feels. Each click flips both, so the popup starts each row's option from its twin (see OnEnable).
 class UI_Settings : public UI_Popup {
  public:
   void Describe(Fields& fields) override;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/clock.h"
+#include "engine/core/text.h"
 #include "support/audio_test.h"
 
 namespace {
@@ -56,12 +57,20 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndAStopEndsThemAllWithoutAClick) {
   EXPECT_LT(Listen(0.1).Peak(), kUnheard);
 }
 
-TEST_F(AudioSourceTest, AFlurryOfOneShotsDoesNotPileUp) {
-  const Ref<AudioSource> source = MakeSource(400, 0.5f);
-  for (int i = 0; i < 20; ++i) {
-    source->PlayOnce(source->clip);
+TEST_F(AudioSourceTest, OneShotsTogetherAddUpUnlessSoonerThanTheGap) {
+  const Ref<AudioSource> alone = MakeSource(400, 0.5f);
+  alone->PlayOnce(alone->clip);
+  const float single = Listen(0.2).AmplitudeAt(400);
+  Listen(0.5);
+  for (const auto& [gap, heard] : {std::pair{0.0f, 3}, {0.05f, 1}}) {
+    const Ref<AudioSource> source =
+        Spawn(R"({"components": {"AudioSource": {"oneShotGap": )" + ToText(gap) + "}}}")->Get<AudioSource>();
+    for (int i = 0; i < 3; ++i) {
+      source->PlayOnce(alone->clip);
+    }
+    EXPECT_NEAR(Listen(0.2).AmplitudeAt(400), heard * single, 0.05f * single) << gap;
+    Listen(0.5);
   }
-  EXPECT_LT(Listen(0.3).Peak(), 0.5f);
 }
 
 TEST_F(AudioSourceTest, EndsOnTimeWithOrWithoutADeviceWhateverTheTimeScale) {
@@ -98,19 +107,25 @@ TEST_F(AudioSourceTest, APauseHoldsSoundsInSilenceAndTheyStillCountAsPlaying) {
   EXPECT_GT(resumed.AmplitudeAt(700), kHeard);
 }
 
-TEST_F(AudioSourceTest, TheMixerMutesOneBusAndNotTheOther) {
+TEST_F(AudioSourceTest, AMixerSetsEachBusOfTheSourcesThatPlayThroughItAlone) {
   const Ref<AudioMixer> mixer =
       Spawn(R"({"components": {"AudioMixer": {"musicParameter": "M", "soundParameter": "S"}}})")
           ->Get<AudioMixer>();
-  MakeSource(400, 1, AudioBus::Music)->Play();
-  MakeSource(700, 1)->Play();
-  const float full = Listen(0.2).AmplitudeAt(700);
+  const Ref<AudioSource> music = MakeSource(400, 1, AudioBus::Music);
+  const Ref<AudioSource> sound = MakeSource(700, 1);
+  music->output = mixer;
+  sound->output = mixer;
+  for (const Ref<AudioSource>& source : {music, sound, MakeSource(1000, 1)}) {
+    source->Play();
+  }
+  const Recording before = Listen(0.2);
   mixer->SetDecibels("M", -80);
   mixer->SetDecibels("S", -6);
 
   const Recording mix = Listen(0.5);
   EXPECT_LT(mix.AmplitudeAt(400), kUnheard);
-  EXPECT_NEAR(mix.AmplitudeAt(700), full / 2, 0.01);
+  EXPECT_NEAR(mix.AmplitudeAt(700), before.AmplitudeAt(700) / 2, 0.01);
+  EXPECT_NEAR(mix.AmplitudeAt(1000), before.AmplitudeAt(1000), 0.01);
   EXPECT_NEAR(mixer->Decibels("S"), -6, 1e-3);
   EXPECT_THROW(mixer->SetDecibels("Other", 0), EngineFault);
 }

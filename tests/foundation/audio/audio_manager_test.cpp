@@ -67,6 +67,15 @@ TEST_F(AudioManagerTest, ABusyMomentDoesNotClip) {
   }
 }
 
+TEST_F(AudioManagerTest, JobsThatEndTogetherAreHeardOnce) {
+  // As when the game comes back to a garden whose jobs all ended while it was away.
+  Start();
+  for (int job = 0; job < 5; ++job) {
+    AudioManager::OpenAudio(AudioType::explore_complete);
+  }
+  EXPECT_LT(Listen(1.2).Peak(), 0.5f);
+}
+
 TEST_F(AudioManagerTest, TheMusicStartsByItselfAndLoopsWithNoSeam) {
   Start();
   const double length = SourceOf(AudioType::bgm)->clip->Length();
@@ -89,7 +98,7 @@ TEST_F(AudioManagerTest, TheMainTrackTakesOverFromTheLaunchMusic) {
   EXPECT_LT(Listen(0.5).Peak(), kSilent);
 }
 
-TEST_F(AudioManagerTest, AToggleMutesItsOwnBusAndSavesIt) {
+TEST_F(AudioManagerTest, AToggleMutesItsOwnBusOfCuesAndSavesIt) {
   Preferences::SetInt("bgm", 7);
   Start();
   const Ref<SceneObject> toggle =
@@ -100,9 +109,10 @@ TEST_F(AudioManagerTest, AToggleMutesItsOwnBusAndSavesIt) {
 
   toggle->Get<Button>()->Click();
   AudioManager::OpenAudio(AudioType::mix_success);
-  SoundManager::PlaySound(SoundNames::PopupOpen);
   EXPECT_LT(Listen(0.3).Peak(), kSilent);
   EXPECT_EQ(Preferences::GetInt("sound"), 1);
+  SoundManager::PlaySound(SoundNames::PopupOpen);
+  EXPECT_GT(Listen(0.3).Peak(), 0.1f) << "the SoundManager has a switch of its own";
   EXPECT_FALSE(toggle->Get<Image>()->GetSprite());
 
   toggle->Get<Button>()->Click();

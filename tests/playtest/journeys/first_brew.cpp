@@ -46,6 +46,8 @@ void BrewFirst(Player& player) {
   player.Notes().Set("first", id);
   player.Wait(2.5);
   player.Shot("game-over");
+  SpinHatchedBrewlet(player);
+  player.Shot("game-over-turned");
   player.PullThePlug();
 }
 

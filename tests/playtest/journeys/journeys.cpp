@@ -12,6 +12,7 @@ std::vector<NamedJourney> AllJourneys() {
   all.push_back({"stations", PlayStations});
   all.push_back({"every-station-ingredient", PlayEveryStationIngredient});
   all.push_back({"garden", PlayGarden});
+  all.push_back({"garden-edges", PlayGardenEdges});
   all.push_back({"merge", PlayMerge});
   all.push_back({"campaign", PlayCampaign});
   return all;

@@ -24,5 +24,6 @@ void PlayShopping(Journey& journey);
 void PlayStations(Journey& journey);
 void PlayEveryStationIngredient(Journey& journey);
 void PlayGarden(Journey& journey);
+void PlayGardenEdges(Journey& journey);
 void PlayMerge(Journey& journey);
 void PlayCampaign(Journey& journey);

@@ -1,10 +1,15 @@
 // Opens, uses and closes every screen that a player can reach.
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/text.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "foundation/audio/audio_save.h"
+#include "foundation/audio/haptic_feedback_controller.h"
 #include "foundation/save/player_data.h"
 #include "level/content/level_assets.h"
 #include "playtest/journeys/journeys.h"
@@ -25,6 +30,9 @@ void PrepareSomeProgress() {
   PlayerData::SetSelectedLevelIdx(1);
   PlayerData::SetManaCrystals(120);
   PlayerData::SaveBrewletsToDisk();
+  // Switches that a damaged save holds apart, or out of range.
+  PlayerData::SetMusicEnabled(false);
+  Preferences::SetInt("HapticsEnabled", 2);
 }
 
 void Open(Player& player, const std::string& screen) {
@@ -46,13 +54,33 @@ void WatchStartUp(Player& player) {
   player.Shot("main-menu");
 }
 
+/// Whether a settings row shows its option as on. Its badge and its switch must agree.
+bool ShowsOn(Player& player, const std::string& option) {
+  const std::string row = "Settings/" + option;
+  const bool lit = FindActive(row + "/Badge/Icon").at(0)->Get<Image>()->GetColor().a == 1;
+  const bool on = FindActive(row + "/Switch").at(0)->Get<Image>()->GetSprite()->Name() == "kit/SwitchOn";
+  player.Expect(lit == on, "the badge and the switch of " + option + " to agree");
+  return on;
+}
+
 void SwitchEverythingOff(Player& player) {
   Open(player, "Settings");
   player.Shot("settings");
-  for (const std::string option : {"Music", "Sound", "Vibration"}) {
-    player.TapControl("Settings/" + option);
+  const std::map<std::string, bool> controls = {
+      {"Music", AudioSave::GetAudio(ZNTOOL::MusicType::bgm)},
+      {"Sound", AudioSave::GetAudio(ZNTOOL::MusicType::sound)},
+      {"Vibration", QuillfernExtension::HapticFeedbackController::CurrentlyActive()}};
+  for (const auto& [option, isOn] : controls) {
+    player.Expect(ShowsOn(player, option) == isOn, option + " to show how it stands");
+    if (isOn) {
+      player.TapControl("Settings/" + option);
+    }
   }
   player.Wait(0.5);
+  for (const auto& [option, isOn] : controls) {
+    player.Expect(!ShowsOn(player, option), option + " to show that it is off");
+  }
+  player.Expect(!QuillfernExtension::HapticFeedbackController::CurrentlyActive(), "haptics to be off");
   player.Shot("settings-off");
   for (const std::string link : {"Privacy", "Agreement"}) {
     player.TapControl("Settings/" + link);

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/lists.h"
 #include "engine/core/text.h"
+#include "engine/ui/ui.h"
 #include "level/flow/level.h"
 #include "level/ingredients/ingredient_base.h"
 #include "level/liquid/liquid.h"
@@ -153,6 +154,20 @@ void WatchHatch(Player& player, const std::string& shot) {
   player.Wait(1.6);
   ShotOfStep(player, shot, "hatched");
   player.WaitUntil("the game-over popup", [] { return IsShown("GameOver"); });
+}
+
+void SpinHatchedBrewlet(Player& player) {
+  const Ref<SceneObject> brewlet = Level::Current()->prizeAnim->Owner();
+  const Vec3 facing = brewlet->Forward();
+  // Across its body, clear of the buttons below it.
+  const Vec2 middle = PixelOf(brewlet->Position() + Vec3(0, 0.5f, 0));
+  const Vec2 reach(PixelAt(0.3f, 0).x, 0);
+  player.Expect(!Ui::TapTargetAt(middle - reach) && !Ui::TapTargetAt(middle + reach), "room to swipe");
+  player.Drag(middle - reach, middle + reach, 0.5);
+  player.Wait(0.5);
+  const float turned = SignedAngle(facing, brewlet->Forward(), kUp);
+  player.Say(Format("turned the Brewlet by {0} degrees", std::lround(turned)));
+  player.Expect(std::abs(turned) > 45, "the Brewlet to turn with the swipe");
 }
 
 void PassGameOver(Player& player) {

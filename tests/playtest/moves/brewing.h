@@ -26,6 +26,8 @@ void WaitForMainMenu(Player& player);
 void StartLevel(Player& player);
 /// From a started level, of either kind, until the game-over popup is shown. Gives the Brewlet's id.
 int Brew(Player& player, const BrewPlan& plan = {});
+/// Swipes across the hatched Brewlet on the game-over popup, and expects it to turn with the swipe.
+void SpinHatchedBrewlet(Player& player);
 /// Leaves the game-over popup, and waits until the next level is built and the screen is clear.
 void PassGameOver(Player& player);
 

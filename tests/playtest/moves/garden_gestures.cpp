@@ -19,6 +19,8 @@ constexpr float kRestingPixels = 0.6f;
 /// How far from the middle, as a share of the screen, is still near it.
 const Vec2 kNearMiddle(0.25f, 0.18f);
 const Vec2 kLongestDrag(0.3f, 0.2f);
+/// From near the middle, as far as a finger can go.
+const Vec2 kLongestShift(0.3f, 0.35f);
 
 bool IsInTheWay() {
   // Whatever covers the garden covers its middle too, unless it is an arrow or a video button.
@@ -176,6 +178,26 @@ void LookAt(Player& player, Vec3 point) {
   };
   WaitForCamera(player);
   player.KeepOn("a point to come into view", aim, isNear, 60);
+}
+
+void ShowAt(Player& player, Vec3 point, Vec2 share) {
+  const auto offset = [&] { return Screen::Size() * share - PixelOf(point); };
+  const auto pan = [&] {
+    const Vec2 from = FreeSpot(player);
+    const Vec2 reach = kLongestShift * Screen::Size();
+    // Half the way: a point above the ground moves farther on the screen than the ground does.
+    const Vec2 stroke = glm::clamp(offset() / 2.0f, -reach, reach);
+    // On a point of interest the first stretch still counts as a tap.
+    const float slack = GardenThingAt(from) ? kTapSlack * Screen::Size().y : 0;
+    player.Press(from);
+    player.MoveTo(from + stroke + Normalized(stroke) * slack, 0.3);
+    // Held still, so that the camera does not glide on.
+    player.Wait(0.2);
+    player.Release();
+    WaitForCamera(player);
+  };
+  const auto isThere = [&] { return Length(offset()) < 0.01f * Screen::Size().y; };
+  player.KeepOn("a point to show where it is wanted", pan, isThere, 60);
 }
 
 void ZoomTo(Player& player, float distance) {

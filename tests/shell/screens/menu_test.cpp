@@ -3,6 +3,9 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite.h"
+#include "foundation/audio/audio_save.h"
+#include "foundation/audio/haptic_feedback_controller.h"
 #include "level/content/level_assets.h"
 #include "level/ingredients/ingredient_base.h"
 #include "publisher/glue/yuans_ht_panel.h"
@@ -13,6 +16,8 @@
 #include "support/fake_java_host.h"
 
 namespace {
+
+using QuillfernExtension::HapticFeedbackController;
 
 class Menu : public ScreensTest {
  protected:
@@ -72,6 +77,69 @@ TEST_F(Menu, EachSwitchDoesAllThatItSays) {
   Tap(Find({"Popups/Settings", "Privacy"}));
   EXPECT_EQ(FakeJavaHost::Get().CallsOf("openPrivacyPolicy").size(), 1u);
 }
+
+/// Preferences as a damaged save may hold them: a row's option and its twin apart, or a flag out of range.
+struct DamagedSwitches {
+  const char* name;
+  std::vector<std::pair<const char*, int>> values;
+};
+
+void PrintTo(const DamagedSwitches& damage, std::ostream* out) {
+  *out << damage.name;
+}
+
+class SettingsAfterDamage : public Menu, public testing::WithParamInterface<DamagedSwitches> {
+ protected:
+  /// "on" or "off", or "torn" when the row's badge and its switch disagree.
+  static std::string RowShows(const char* row) {
+    const bool lit = Find({"Popups/Settings", row, "Badge/Icon"})->Get<Image>()->GetColor().a == 1;
+    const bool on =
+        Find({"Popups/Settings", row, "Switch"})->Get<Image>()->GetSprite()->Name() == "kit/SwitchOn";
+    return lit != on ? "torn" : on ? "on" : "off";
+  }
+
+  /// Whether what the row controls is on: the option and its twin, or "torn" when they differ.
+  static std::string RowIs(const char* row) {
+    using ZNTOOL::MusicType;
+    const std::string_view name = row;
+    const auto [option, twin] =
+        name == "Music" ? std::pair(PlayerData::MusicEnabled(), AudioSave::GetAudio(MusicType::bgm))
+        : name == "Sound"
+            ? std::pair(PlayerData::SoundEnabled(), AudioSave::GetAudio(MusicType::sound))
+            : std::pair(PlayerData::VibrateEnabled(), HapticFeedbackController::CurrentlyActive());
+    return option != twin ? "torn" : twin ? "on" : "off";
+  }
+};
+
+TEST_P(SettingsAfterDamage, EveryRowShowsWhatItControlsAndEachTapFlipsIt) {
+  for (const auto& [key, value] : GetParam().values) {
+    Preferences::SetInt(key, value);
+  }
+  OpenMenu();
+  Tap(Find({"Main", "Settings"}));
+  for (const char* row : {"Music", "Sound", "Vibration"}) {
+    const std::string before = RowIs(row);
+    EXPECT_NE(before, "torn") << row;
+    EXPECT_EQ(RowShows(row), before) << row;
+    for (int tap = 0; tap < 2; ++tap) {
+      Tap(Find({"Popups/Settings", row}));
+      EXPECT_EQ(RowIs(row), tap == 0 ? (before == "on" ? "off" : "on") : before) << row << " tap " << tap;
+      EXPECT_EQ(RowShows(row), RowIs(row)) << row << " tap " << tap;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, SettingsAfterDamage,
+    testing::Values(DamagedSwitches{"HapticsOutOfRange", {{"HapticsEnabled", 2}}},
+                    DamagedSwitches{"MusicApart", {{"bgm", 0}, {"PlayerData:musicEnabled", 0}}},
+                    DamagedSwitches{"SoundApart", {{"sound", 1}, {"PlayerData:soundEnabled", 1}}},
+                    DamagedSwitches{"AllAwry",
+                                    {{"bgm", 2},
+                                     {"PlayerData:soundEnabled", 7},
+                                     {"HapticsEnabled", 0},
+                                     {"PlayerData:vibrateEnabled", 1}}}),
+    testing::PrintToStringParamName());
 
 TEST_F(Menu, AGameThatWasLeftSwitchedOffStartsSilent) {
   Preferences::SetInt("bgm", 1);
