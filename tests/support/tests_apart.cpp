@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <sstream>
-#include <stdexcept>
 #include <thread>
 
 #include "support/child_process.h"
@@ -38,10 +38,12 @@ std::vector<std::string> Command(const std::vector<std::string>& arguments, cons
 }
 
 /// Asks a child for the list, so that the filter and the disabled tests are read as GoogleTest reads them.
-std::vector<std::string> SelectedTests(const std::vector<std::string>& arguments) {
+/// Empty, after saying why, if the child could not tell.
+std::optional<std::vector<std::string>> SelectedTests(const std::vector<std::string>& arguments) {
   ChildProcess lister(Command(arguments, "--gtest_list_tests"));
   if (lister.Wait() != 0) {
-    throw std::runtime_error("the tests could not be listed:\n" + lister.Output());
+    std::cerr << "The tests could not be listed:\n" << lister.Output();
+    return std::nullopt;
   }
   // "Suite." lines, each followed by its "  Test" lines; either may end in a "  # parameter" comment.
   std::vector<std::string> names;
@@ -95,7 +97,11 @@ bool RunsInProcess(const std::vector<std::string>& arguments) {
 int Run(const std::vector<std::string>& arguments) {
   const Clock::time_point start = Clock::now();
   setenv(kInProcess, "1", 1);
-  const std::vector<std::string> names = SelectedTests(arguments);
+  const std::optional<std::vector<std::string>> selected = SelectedTests(arguments);
+  if (!selected) {
+    return EXIT_FAILURE;
+  }
+  const std::vector<std::string>& names = *selected;
   const unsigned jobs = std::max(1u, std::min<unsigned>(ProcessorsAvailable(), names.size()));
   std::cout << "[==========] Running " << Plural(names.size()) << ", each in a process of its own, " << jobs
             << " at a time." << std::endl;
