@@ -67,6 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
                     AwayCase{"ClockSetBack", 50, 100, -3600, 100, BrewletState::ExecutingPOI, 0}),
     testing::PrintToStringParamName());
 
+TEST_F(TimeAway, AClockSetBackInMidJobShowsNoProgressBelowNone) {
+  StartJob(50, 100);
+  RunSeconds(10);
+  ShiftClock(-3 * 3600);
+  RunFrames();
+  const Ref<GardenPOI> job = garden->GetGardenPOI(kJobCell);
+  EXPECT_EQ(job->GetProgression(), 0);
+  EXPECT_EQ(Worker().brewletState, BrewletState::ExecutingPOI);
+}
+
 TEST_F(TimeAway, ThePlotsLastCellTurnsItIntoItsBuilding) {
   const Ref<GardenPOI> plot = AddPlot({1, 0});
   for (const Ref<GardenPOI>& cell : plot->GetMultiCells()) {

@@ -87,7 +87,9 @@ class GardenPOI : public CustomBehaviour {
   /// stamina has lasted.
   virtual void TimeCatchup();
   virtual float RarityDurationMultiplier(BrewletRarity rarity, int tier) const;
-  virtual float GetProgression() const { return baseData->Progress(); }
+  /// The share of the job done, for its bar: none while the clock stands before the job's start, as it does
+  /// once the clock has been set back.
+  virtual float GetProgression() const { return Clamp01(baseData->Progress()); }
 
   // Feedback: garden_poi_markers.cpp.
   virtual void WasTapped();

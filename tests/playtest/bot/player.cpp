@@ -132,6 +132,11 @@ void Player::Release() {
   if (std::exchange(pressing, false)) {
     Do(InputEvent::PointerUp(pointer));
   }
+  // A move may be cut off in mid-pinch, and fingers left down would take every tap after it.
+  if (const std::vector<Vec2> lifted = std::exchange(fingers, {}); !lifted.empty()) {
+    hand.Do(InputEvent::TouchUp(0, lifted[0]));
+    Do(InputEvent::TouchUp(1, lifted[1]));
+  }
 }
 
 void Player::Tap(Vec2 pixel) {
@@ -168,8 +173,9 @@ void Player::TapWhenAtRest(const std::string& what, const std::function<Ref<Scen
 void Player::Pinch(Vec2 centre, float fromGap, float toGap, double seconds) {
   Release();
   const auto bothFingers = [&](InputEvent (*event)(int64_t, Vec2), float gap) {
-    hand.Do(event(0, centre - Vec2(gap / 2, 0)));
-    Do(event(1, centre + Vec2(gap / 2, 0)));
+    fingers = {centre - Vec2(gap / 2, 0), centre + Vec2(gap / 2, 0)};
+    hand.Do(event(0, fingers[0]));
+    Do(event(1, fingers[1]));
   };
   bothFingers(InputEvent::TouchDown, fromGap);
   const int frames = FramesIn(seconds);
@@ -178,6 +184,7 @@ void Player::Pinch(Vec2 centre, float fromGap, float toGap, double seconds) {
                 Lerp(fromGap, toGap, static_cast<float>(frame) / static_cast<float>(frames)));
   }
   bothFingers(InputEvent::TouchUp, toGap);
+  fingers.clear();
 }
 
 void Player::TurnWheel(float notches) {

@@ -50,7 +50,7 @@ class Player {
   void Press(Vec2 pixel);
   /// In a straight line; with no time given, in one frame.
   void MoveTo(Vec2 pixel, double seconds = 0);
-  /// Does nothing when the pointer is up.
+  /// Lifts the pointer, and the fingers of a pinch that was cut short. Does nothing when none is down.
   void Release();
   void Tap(Vec2 pixel);
   void Drag(Vec2 from, Vec2 to, double seconds = 0.4);
@@ -108,5 +108,7 @@ class Player {
   Hand hand;
   Vec2 pointer;
   bool pressing = false;
+  /// Where the two fingers of a pinch are, while they are down.
+  std::vector<Vec2> fingers;
   std::string lastStep = "launch";
 };

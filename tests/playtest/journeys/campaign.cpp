@@ -156,6 +156,8 @@ void Merge(Player& player) {
 
 void PlayCampaign(Journey& journey) {
   constexpr int kFirstEvening = 6;
+  // The whole game from a new player's start, whatever the folder held.
+  journey.WipeSave();
   journey.Launch([](Player& player) { PlayLevels(player, 0, kFirstEvening); });
   journey.Launch([](Player& player) {
     PlayLevels(player, kFirstEvening, kLevels);

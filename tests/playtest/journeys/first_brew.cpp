@@ -67,6 +67,8 @@ void BrewSecond(Player& player) {
 }  // namespace
 
 void PlayFirstBrew(Journey& journey) {
+  // A new player's, whatever the folder held.
+  journey.WipeSave();
   journey.Launch(BrewFirst);
   journey.Launch(BrewSecond);
 }

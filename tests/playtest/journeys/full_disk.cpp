@@ -32,7 +32,12 @@ bool IsWarned() {
   return Contains(ToastText(), "保存失败");
 }
 
+int CountSavedBrewlets() {
+  return Count(PlayerData::GetSavedBrewlets()->brewlets);
+}
+
 void BrewWithNoRoom(Player& player) {
+  player.Notes().Set("brewlets", CountSavedBrewlets());
   FinishABrew(player);
   player.StepAway(1);
   const std::string path = Files::DataFolder() + "/preferences.json";
@@ -55,8 +60,8 @@ void BrewWithNoRoom(Player& player) {
 void PlayFullDisk(Journey& journey) {
   journey.Launch(BrewWithNoRoom);
   journey.Launch([](Player& player) {
-    player.Expect(Count(PlayerData::GetSavedBrewlets()->brewlets) == 2,
-                  "all to be saved once there was room");
+    player.Expect(CountSavedBrewlets() == player.Notes()["brewlets"].AsInt() + 2,
+                  "both to be saved once there was room");
     FinishABrew(player);
   });
 }

@@ -47,6 +47,7 @@ void ShotOfWorld(Player& player, const std::string& name) {
 
 void HandleBrewlets(Player& player) {
   const double start = player.SecondsPlayed();
+  const int waiting = BrewletsOnBar();
   Ref<GardenBrewlet> brewlet = PlaceBrewlet(player, {1, 1});
   WaitInGarden(player, "work to begin", [&] { return brewlet->State() == BrewletState::ExecutingPOI; });
   player.Wait(2);
@@ -63,7 +64,7 @@ void HandleBrewlets(Player& player) {
   CarryBrewlet(player, brewlet, grass->Cell());
   player.Expect(brewlet->CurrentPOI() == grass, "a Brewlet to work where it is dropped");
   ReturnToBar(player, brewlet);
-  player.Expect(BrewletsOnBar() == kBrewlets, "the Brewlet back on the bar");
+  player.Expect(BrewletsOnBar() == waiting, "the Brewlet back on the bar");
 }
 
 void OpenFirstChest(Player& player) {
@@ -133,8 +134,13 @@ float StaminaSpent(Player& player) {
   return player.Notes()["stamina"].AsFloat() - worker->brewletData->stamina;
 }
 
+/// How many the first visit placed: this journey's own, and any that the folder held before.
+int BrewletsPlaced(Player& player) {
+  return player.Notes()["placed"].AsInt();
+}
+
 void ExpectWorkWentOn(Player& player) {
-  player.Expect(Count(Garden().brewlets) == kBrewlets, "every Brewlet to be there still");
+  player.Expect(Count(Garden().brewlets) == BrewletsPlaced(player), "every Brewlet to be there still");
   player.Expect(StaminaSpent(player) > 0, "the job to have cost stamina");
   player.Expect(PlayerData::Wood() + PlayerData::Rocks() > player.Notes()["goods"].AsInt(),
                 "jobs to have paid");
@@ -142,11 +148,13 @@ void ExpectWorkWentOn(Player& player) {
 
 void FirstVisit(Player& player) {
   EnterGarden(player);
+  player.Notes().Set("isFirstVisit", PlayerData::TimesEnteredGarden() == 1);
   player.Wait(0.6);
   player.Shot("meadow");
   HandleBrewlets(player);
   ShotOfWorld(player, "meadow-far");
   PlaceAllBrewlets(player);
+  player.Notes().Set("placed", Count(Garden().brewlets));
   ZoomTo(player, 9);
   player.Shot("meadow-near");
   ZoomTo(player, 18);
@@ -189,10 +197,13 @@ void GrowManaTree(Player& player) {
 void MinutesLater(Player& player) {
   EnterGarden(player);
   ExpectWorkWentOn(player);
-  player.WaitUntil("the tour of the portal", [] { return IsShown("Objective/Card"); });
-  player.Wait(1);
-  player.Shot("portal-tour");
-  player.Wait(1.5);
+  // The tour is for a player's second visit, which this is unless the folder held visits before.
+  if (player.Notes()["isFirstVisit"].AsBool()) {
+    player.WaitUntil("the tour of the portal", [] { return IsShown("Objective/Card"); });
+    player.Wait(1);
+    player.Shot("portal-tour");
+    player.Wait(1.5);
+  }
   CollectFromBuilding(player);
   GrowManaTree(player);
   ShotOf(player,
@@ -289,7 +300,7 @@ void DaysLater(Player& player) {
   SwitchWorld(player);
   player.Expect(CountFinishedBuildings() == 5 && IsPortalOpen(), "the meadow as it was left");
   PlaceAllBrewlets(player);
-  player.Expect(Count(Garden().brewlets) == kBrewlets - 3 && !Garden().FindBrewlet(snowed),
+  player.Expect(Count(Garden().brewlets) == BrewletsPlaced(player) - 3 && !Garden().FindBrewlet(snowed),
                 "the others to be free");
 }
 

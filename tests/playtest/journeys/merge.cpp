@@ -20,12 +20,14 @@ void Merge(Player& player) {
   player.Wait(0.6);
   player.Shot("snow");
   player.Expect(BrewletsOnBar() == 0, "the bar to be hidden until the first merge");
+  const auto brewlets = [] { return Count(PlayerData::GetSavedBrewlets()->brewlets); };
+  const int before = brewlets();
   TapPoint(player, FirstPoint<GardenCauldron>());
   const int id = Brew(player, {.shot = "merge"});
   player.Wait(2);
   player.Shot("merged");
   player.Expect(PlayerData::GetSavedBrewlet(id)->tier == 1, "a Brewlet of the next tier");
-  player.Expect(Count(PlayerData::GetSavedBrewlets()->brewlets) == kBrewlets - 2, "three to have become one");
+  player.Expect(brewlets() == before - 2, "three to have become one");
   player.Expect(PlayerData::SelectedLevelIdx() == 1, "the levels to stay where they were");
   player.Notes().Set("merged", id);
 

@@ -173,6 +173,8 @@ void TendThroughTheGardensScreens(Player& player) {
 }  // namespace
 
 void PlayScreens(Journey& journey) {
+  // What the bestiary and the menu show depends on all that was ever brewed, so this starts afresh.
+  journey.WipeSave();
   journey.PrepareSave(PrepareSomeProgress);
   journey.Launch([](Player& player) {
     WatchStartUp(player);
