@@ -77,7 +77,9 @@ TEST_F(TimeAway, ThePlotsLastCellTurnsItIntoItsBuilding) {
   RunUntil(Drop({3, 1}), BrewletState::ExecutingPOI);
   Reopen(60);
   EXPECT_TRUE(At<GardenBuilding>({1, 0}));
-  EXPECT_TRUE(garden->grid.IsConsistent());
+  for (const Vec2Int& cell : CellsOf({0, 0}, garden->grid.GridMax())) {
+    EXPECT_TRUE(garden->grid.IsWhole(cell)) << cell.x << ", " << cell.y;
+  }
   RunSeconds(2);
 }
 
