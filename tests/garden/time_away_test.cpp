@@ -20,6 +20,16 @@ class TimeAway : public GardenTest {
   }
 
   BrewletData& Worker() const { return *garden->brewlets.at(0)->brewletData; }
+
+  /// A Brewlet at work in a building at (1, 0), which has just been built.
+  void SeatInBuilding() {
+    PlayerData::SetWood(100);
+    PlayerData::SetRocks(100);
+    garden->AddBuildingPOI({1, 0}, BuildingType::treeWithSwing);
+    At<GardenBuilding>({1, 0})->Purchase();
+    At<GardenBuilding>({1, 0})->SkipToExecuteComplete();
+    RunUntil(Drop({0, 0}), BrewletState::InBuilding);
+  }
 };
 
 struct AwayCase {
@@ -84,12 +94,7 @@ TEST_F(TimeAway, ThePlotsLastCellTurnsItIntoItsBuilding) {
 }
 
 TEST_F(TimeAway, ABuildingRestsItsWorkerAndKeepsItsArrowUntilItIsCollected) {
-  PlayerData::SetWood(100);
-  PlayerData::SetRocks(100);
-  garden->AddBuildingPOI({1, 0}, BuildingType::treeWithSwing);
-  At<GardenBuilding>({1, 0})->Purchase();
-  At<GardenBuilding>({1, 0})->SkipToExecuteComplete();
-  RunUntil(Drop({0, 0}), BrewletState::InBuilding);
+  SeatInBuilding();
   Worker().stamina = 50;
   Reopen(-100);
   EXPECT_EQ(Worker().stamina, 50);
@@ -106,6 +111,21 @@ TEST_F(TimeAway, ABuildingRestsItsWorkerAndKeepsItsArrowUntilItIsCollected) {
   EXPECT_TRUE(UI_Garden::Panel()->targetArrows->targetArrows.empty());
   EXPECT_FALSE(At<GardenBuilding>({1, 0})->HasEmptyBrewletSlot());
 }
+
+class DamagedSlot : public TimeAway, public testing::WithParamInterface<float> {};
+
+// Such work would never end, and the Brewlet in it would never come out.
+TEST_P(DamagedSlot, EndsAsWorkDoesAndLetsItsBrewletGo) {
+  SeatInBuilding();
+  At<GardenBuilding>({1, 0})->data.brewletsInBuilding.at(0).processDuration = GetParam();
+  Reopen();
+  RunFrames(2);
+  EXPECT_NE(Worker().brewletState, BrewletState::InBuilding);
+  EXPECT_EQ(At<GardenBuilding>({1, 0})->data.brewletsInBuilding.at(0).state, ProcessState::ReadyToClaim);
+  EXPECT_TRUE(At<GardenBuilding>({1, 0})->TryClaimSlot());
+}
+
+INSTANTIATE_TEST_SUITE_P(Garden, DamagedSlot, testing::Values(0.0f, -160.0f));
 
 TEST_F(TimeAway, TheJobOfABrewletThatWasMergedAwayIsFreeAgain) {
   StartJob(50, 100);
