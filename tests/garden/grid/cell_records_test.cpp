@@ -6,7 +6,7 @@
 
 namespace {
 
-/// The first world as a player leaves it: cleared in part, with a Brewlet at work and the camera moved.
+/// The first world as a player leaves it: cleared in part, with a Brewlet placed and the camera moved.
 class DamagedCell : public GardenTest {
  protected:
   DamagedCell() : rich(GardenStore::Layout(0).value()) {
