@@ -100,6 +100,11 @@ void Game::OpenDataFolder(const LaunchSettings& settings) {
                  "存档目录无法写入，进度不会保存");
   }
   Preferences::Open(folder);
+  // In a read-only folder the player has been told already.
+  if (!Preferences::CanSave() && Files::CanWrite(folder)) {
+    notices.Tell("a damaged save in " + folder + " cannot be moved aside, so the game cannot be saved",
+                 "存档已损坏且无法移开，进度不会保存");
+  }
 }
 
 HostSettings Game::LoadHostSettings() {

@@ -4,15 +4,13 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "foundation/screens/canvas_controller.h"
 #include "publisher/toolui/hint_panel.h"
 
 TroubleNotices::TroubleNotices() {
-  flushListener = Preferences::FlushFailed().Add([this] {
-    Tell("the game could not be saved in " + Files::DataFolder() + "; is the disk full or read-only?",
-         "保存失败：磁盘已满或无法写入");
+  flushListener = Preferences::FlushFailed().Add([this](const std::string& failure) {
+    Tell("the game could not be saved: " + failure, "保存失败：无法写入存档");
   });
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/save/player_data.h"
 #include "foundation/screens/ui_fade_to_black.h"
 #include "garden/agents/garden_brewlet.h"
+#include "garden/grid/cell_records.h"
 #include "garden/grid/garden_clock.h"
 #include "garden/grid/garden_store.h"
 #include "garden/poi/garden_poi.h"
@@ -62,8 +63,16 @@ void GardenController::Describe(Fields& fields) {
 
 void GardenController::Check(Problems& problems) {
   for (int worldIdx = 0; worldIdx < GardenStore::kWorldCount; ++worldIdx) {
-    if (!GardenStore::Layout(worldIdx)) {
+    const std::optional<GardenGrid> layout = GardenStore::Layout(worldIdx);
+    if (!layout) {
       problems.Report(Format("world {0} has no layout that can be played", worldIdx));
+      continue;
+    }
+    for (const Vec2Int& cell : CellsOf({0, 0}, layout->GridMax())) {
+      if (!HasSoundRecord(*layout->GetCell(cell)) || !CanBePlayed(*layout, cell)) {
+        problems.Report(
+            Format("world {0} has a cell at ({1}, {2}) that cannot be played", worldIdx, cell.x, cell.y));
+      }
     }
   }
 }
@@ -193,7 +202,10 @@ void GardenController::SetupGridObjs() {
 
   loadMesh = false;
   for (const Vec2Int& cell : cells) {
-    CreatePOIObj(*grid.GetCell(cell));
+    // A cell that cannot be played stands empty, and is saved again as it was.
+    if (CanBePlayed(grid, cell)) {
+      CreatePOIObj(*grid.GetCell(cell));
+    }
   }
   loadMesh = true;
   for (const Ref<GardenPOI>& poi : pois) {
@@ -213,6 +225,11 @@ void GardenController::SetupGridObjs() {
   grid.lastUpdateTick = GardenClock::Now();
   ReleaseStrandedBrewlets();
   CheckPortal();
+  for (const Ref<GardenPOI>& poi : pois) {
+    if (poi) {
+      poi->KeepUnsoundRecord();
+    }
+  }
 }
 
 void GardenController::ClearOldObjects() {

@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include <SDL2/SDL.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -92,9 +93,13 @@ TEST_F(GameTest, WhatTheHooksSaveReachesTheDiskOnBlurPauseAndQuit) {
   EXPECT_EQ(SavedDiary(), "press blur pause resume quit disable ");
 }
 
-TEST_F(GameTest, QuitSaysWhenTheSaveFailed) {
+TEST_F(GameTest, QuitSaysWhenTheSaveFailedAndWhat) {
   ASSERT_TRUE(Files::CreateFolder(folder / "data/preferences.json.tmp"));
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(game->Quit());
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(said, testing::HasSubstr("cannot write "));
+  EXPECT_THAT(said, testing::HasSubstr("/data/preferences.json.tmp: Is a directory"));
 }
 
 TEST_F(GameTest, TheMainLoopKeepsToTheTargetFrameRate) {

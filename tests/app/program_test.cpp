@@ -82,17 +82,14 @@ TEST_F(Program, ASecondGameIsRefusedUntilASignalHasQuitTheFirst) {
   EXPECT_THAT(Files::Read(home / "brewlets/brewlets.log").value_or(""), HasSubstr("Quit"));
 }
 
-// Even root cannot write to a read-only mount, which a private mount namespace makes without touching the
-// host.
-TEST_F(Program, AReadOnlyDataFolderIsPlayedAndKeptAsItWas) {
-  const std::string folder = home / "brewlets";
-  ASSERT_TRUE(Files::CreateFolder(folder));
-  ASSERT_TRUE(Files::Write(folder + "/preferences.json", R"({"Rocks": 7})"));
-  const std::string program = Files::ProgramFolder() + "/brewlets";
+/// Plays a folder that a private mount namespace has made read-only, which even root cannot write to, without
+/// touching the host. Once the game has said `awaited`, a signal makes it quit, and `said` is all it said.
+void PlayReadOnly(const std::string& folder, const std::string& awaited, std::string& said) {
   const std::string script =
-      R"((mount --bind "$1" "$1" && mount -o remount,bind,ro "$1") || exit 77; exec "$2" --size 180x320)";
-  ChildProcess readOnly({"unshare", "--mount", "sh", "-c", script, "sh", folder, program});
-  if (!readOnly.AwaitOutput("is read-only, so the game cannot be saved")) {
+      R"((mount --bind "$1" "$1" && mount -o remount,bind,ro "$1") || exit 77; exec "$2" --verbose --size 180x320)";
+  ChildProcess readOnly(
+      {"unshare", "--mount", "sh", "-c", script, "sh", folder, Files::ProgramFolder() + "/brewlets"});
+  if (!readOnly.AwaitOutput(awaited)) {
     const int exitCode = readOnly.Wait();
     if (exitCode == 77) {
       GTEST_SKIP() << "no read-only mount could be made here: " << readOnly.Output();
@@ -101,8 +98,40 @@ TEST_F(Program, AReadOnlyDataFolderIsPlayedAndKeptAsItWas) {
   }
   readOnly.Signal(SIGTERM);
   EXPECT_EQ(readOnly.Wait(), 0) << readOnly.Output();
+  said = readOnly.Output();
+}
+
+TEST_F(Program, AReadOnlyDataFolderIsPlayedAndKeptAsItWas) {
+  const std::string folder = home / "brewlets";
+  ASSERT_TRUE(Files::CreateFolder(folder));
+  ASSERT_TRUE(Files::Write(folder + "/preferences.json", R"({"Rocks": 7})"));
+  std::string said;
+  PlayReadOnly(folder, "is read-only, so the game cannot be saved", said);
   EXPECT_EQ(Files::Read(folder + "/preferences.json"), R"({"Rocks": 7})");
   EXPECT_FALSE(Files::Exists(folder + "/brewlets.log"));
+}
+
+// The damaged file cannot be moved aside, so it must not be saved over either.
+TEST_F(Program, AReadOnlyDataFolderWithADamagedSaveIsPlayedFromTheBackup) {
+  const std::string folder = home / "brewlets";
+  ASSERT_TRUE(Files::CreateFolder(folder));
+  const std::string cut = R"({"Rocks": )";
+  for (const std::string& backup : {std::string(R"({"Rocks": 7})"), cut}) {
+    SCOPED_TRACE(backup);
+    ASSERT_TRUE(Files::Write(folder + "/preferences.json", cut));
+    ASSERT_TRUE(Files::Write(folder + "/preferences.json.backup", backup));
+    std::string said;
+    PlayReadOnly(folder, "is read-only, so the game cannot be saved", said);
+    if (IsSkipped()) {
+      return;
+    }
+    EXPECT_THAT(said, HasSubstr("/preferences.json, nor move it aside"));
+    EXPECT_EQ(said.find("Using the backup") != std::string::npos, backup != cut) << said;
+    EXPECT_EQ(said.find("brewlets: "), said.rfind("brewlets: ")) << "one word to the player: " << said;
+    EXPECT_EQ(Files::Read(folder + "/preferences.json"), cut);
+    EXPECT_EQ(Files::Read(folder + "/preferences.json.backup"), backup);
+    EXPECT_FALSE(Files::Exists(folder + "/preferences.json.damaged"));
+  }
 }
 
 TEST_F(Program, TheContentHasNoProblems) {

@@ -20,6 +20,16 @@ class TimeAway : public GardenTest {
   }
 
   BrewletData& Worker() const { return *garden->brewlets.at(0)->brewletData; }
+
+  /// A Brewlet at work in a building at (1, 0), which has just been built.
+  void SeatInBuilding() {
+    PlayerData::SetWood(100);
+    PlayerData::SetRocks(100);
+    garden->AddBuildingPOI({1, 0}, BuildingType::treeWithSwing);
+    At<GardenBuilding>({1, 0})->Purchase();
+    At<GardenBuilding>({1, 0})->SkipToExecuteComplete();
+    RunUntil(Drop({0, 0}), BrewletState::InBuilding);
+  }
 };
 
 struct AwayCase {
@@ -87,17 +97,14 @@ TEST_F(TimeAway, ThePlotsLastCellTurnsItIntoItsBuilding) {
   RunUntil(Drop({3, 1}), BrewletState::ExecutingPOI);
   Reopen(60);
   EXPECT_TRUE(At<GardenBuilding>({1, 0}));
-  EXPECT_TRUE(garden->grid.IsConsistent());
+  for (const Vec2Int& cell : CellsOf({0, 0}, garden->grid.GridMax())) {
+    EXPECT_TRUE(garden->grid.IsWhole(cell)) << cell.x << ", " << cell.y;
+  }
   RunSeconds(2);
 }
 
 TEST_F(TimeAway, ABuildingRestsItsWorkerAndKeepsItsArrowUntilItIsCollected) {
-  PlayerData::SetWood(100);
-  PlayerData::SetRocks(100);
-  garden->AddBuildingPOI({1, 0}, BuildingType::treeWithSwing);
-  At<GardenBuilding>({1, 0})->Purchase();
-  At<GardenBuilding>({1, 0})->SkipToExecuteComplete();
-  RunUntil(Drop({0, 0}), BrewletState::InBuilding);
+  SeatInBuilding();
   Worker().stamina = 50;
   Reopen(-100);
   EXPECT_EQ(Worker().stamina, 50);
@@ -114,6 +121,21 @@ TEST_F(TimeAway, ABuildingRestsItsWorkerAndKeepsItsArrowUntilItIsCollected) {
   EXPECT_TRUE(UI_Garden::Panel()->targetArrows->targetArrows.empty());
   EXPECT_FALSE(At<GardenBuilding>({1, 0})->HasEmptyBrewletSlot());
 }
+
+class DamagedSlot : public TimeAway, public testing::WithParamInterface<float> {};
+
+// Such work would never end, and the Brewlet in it would never come out.
+TEST_P(DamagedSlot, EndsAsWorkDoesAndLetsItsBrewletGo) {
+  SeatInBuilding();
+  At<GardenBuilding>({1, 0})->data.brewletsInBuilding.at(0).processDuration = GetParam();
+  Reopen();
+  RunFrames(2);
+  EXPECT_NE(Worker().brewletState, BrewletState::InBuilding);
+  EXPECT_EQ(At<GardenBuilding>({1, 0})->data.brewletsInBuilding.at(0).state, ProcessState::ReadyToClaim);
+  EXPECT_TRUE(At<GardenBuilding>({1, 0})->TryClaimSlot());
+}
+
+INSTANTIATE_TEST_SUITE_P(Garden, DamagedSlot, testing::Values(0.0f, -160.0f));
 
 TEST_F(TimeAway, TheJobOfABrewletThatWasMergedAwayIsFreeAgain) {
   StartJob(50, 100);

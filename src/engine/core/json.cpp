@@ -3,10 +3,24 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 
+struct Json::Index {
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+
+  std::unordered_map<std::string, size_t, Hash, std::equal_to<>> first;
+};
+
 namespace {
+
+/// Below this, looking through the members costs less than keeping an index.
+constexpr size_t kIndexedFrom = 16;
 
 const Json& Null() {
   static const Json null;
@@ -32,7 +46,14 @@ Json::Json(float value) : Json(Widen(value)) {}
 Json::Json(double value) : kind(Kind::Real), real(std::isfinite(value) ? value : 0) {}
 Json::Json(std::string value) : kind(Kind::Text), text(std::move(value)) {}
 Json::Json(const char* value) : Json(std::string(value)) {}
-Json::Json(const Json& other) = default;
+Json::Json(const Json& other)
+    : kind(other.kind),
+      integer(other.integer),
+      real(other.real),
+      text(other.text),
+      items(other.items),
+      members(other.members),
+      index(other.index ? std::make_unique<Index>(*other.index) : nullptr) {}
 Json::Json(Json&& other) noexcept = default;
 Json& Json::operator=(Json&& other) noexcept = default;
 Json::~Json() = default;
@@ -90,24 +111,20 @@ void Json::Push(Json item) {
 }
 
 bool Json::Has(std::string_view name) const {
-  return std::ranges::find(members, name, &JsonMember::name) != members.end();
+  return PositionOf(name) < members.size();
 }
 
 const Json& Json::operator[](std::string_view name) const {
-  const auto found = std::ranges::find(members, name, &JsonMember::name);
-  return found == members.end() ? Null() : found->value;
+  const size_t position = PositionOf(name);
+  return position < members.size() ? members[position].value : Null();
 }
 
 Json& Json::Member(std::string_view name) {
   if (!IsObject()) {
     *this = MakeObject();
   }
-  const auto found = std::ranges::find(members, name, &JsonMember::name);
-  if (found != members.end()) {
-    return found->value;
-  }
-  members.push_back({std::string(name), Json()});
-  return members.back().value;
+  const size_t position = PositionOf(name);
+  return position < members.size() ? members[position].value : AddMember(std::string(name));
 }
 
 void Json::Set(std::string_view name, Json value) {
@@ -115,7 +132,42 @@ void Json::Set(std::string_view name, Json value) {
 }
 
 void Json::Remove(std::string_view name) {
-  std::erase_if(members, [name](const JsonMember& member) { return member.name == name; });
+  if (std::erase_if(members, [name](const JsonMember& member) { return member.name == name; }) > 0) {
+    Reindex();
+  }
 }
 
-bool Json::operator==(const Json& other) const = default;
+bool Json::operator==(const Json& other) const {
+  return kind == other.kind && integer == other.integer && real == other.real && text == other.text &&
+         items == other.items && members == other.members;
+}
+
+size_t Json::PositionOf(std::string_view name) const {
+  if (index) {
+    const auto found = index->first.find(name);
+    return found == index->first.end() ? members.size() : found->second;
+  }
+  return static_cast<size_t>(std::ranges::find(members, name, &JsonMember::name) - members.begin());
+}
+
+Json& Json::AddMember(std::string name) {
+  members.push_back({std::move(name), Json()});
+  if (index) {
+    index->first.try_emplace(members.back().name, members.size() - 1);
+  } else if (members.size() >= kIndexedFrom) {
+    Reindex();
+  }
+  return members.back().value;
+}
+
+void Json::Reindex() {
+  index.reset();
+  if (members.size() < kIndexedFrom) {
+    return;
+  }
+  index = std::make_unique<Index>();
+  index->first.reserve(members.size());
+  for (size_t position = 0; position < members.size(); ++position) {
+    index->first.try_emplace(members[position].name, position);
+  }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,7 +10,9 @@
 struct JsonMember;
 
 /// A JSON value. Objects keep the order of their members, and integers all 64 bits. Reading never
-/// fails: a value of another kind gives the fallback, and a missing member or item reads as null.
+/// fails: a value of another kind gives the fallback, and a missing member or item reads as null. Of
+/// members that share a name, the first is the one that is read and written. A member is found by its name
+/// in a time that does not grow with the object.
 class Json {
  public:
   enum class Kind { Null, Bool, Integer, Real, Text, Array, Object };
@@ -76,12 +79,21 @@ class Json {
  private:
   friend class JsonBuilder;
 
+  /// The position of the first member of each name, kept only for objects that are not small.
+  struct Index;
+
+  /// The position of the first member of that name, or the count of members.
+  size_t PositionOf(std::string_view name) const;
+  Json& AddMember(std::string name);
+  void Reindex();
+
   Kind kind = Kind::Null;
   int64_t integer = 0;
   double real = 0;
   std::string text;
   std::vector<Json> items;
   std::vector<JsonMember> members;
+  std::unique_ptr<Index> index;
 };
 
 struct JsonMember {

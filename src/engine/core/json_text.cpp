@@ -39,7 +39,7 @@ class JsonBuilder : public nlohmann::json_sax<nlohmann::json> {
     if (refuseRepeats && open.back().Has(name)) {
       return Fail("the member \"" + name + "\" is given twice");
     }
-    open.back().members.push_back({std::move(name), Json()});
+    open.back().AddMember(std::move(name));
     return true;
   }
 
@@ -109,8 +109,14 @@ nlohmann::ordered_json ToLibraryValue(const Json& json) {
     }
     case Json::Kind::Object: {
       auto object = nlohmann::ordered_json::object();
+      // The library's own way in looks for the name among all the members before it.
+      auto& members = static_cast<std::vector<std::pair<const std::string, nlohmann::ordered_json>>&>(
+          object.get_ref<nlohmann::ordered_json::object_t&>());
+      members.reserve(json.Members().size());
       for (const JsonMember& member : json.Members()) {
-        object.emplace(member.name, ToLibraryValue(member.value));
+        if (&json[member.name] == &member.value) {
+          members.emplace_back(member.name, ToLibraryValue(member.value));
+        }
       }
       return object;
     }

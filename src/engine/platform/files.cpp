@@ -152,12 +152,22 @@ std::optional<std::string> Files::Read(const std::string& path) {
   return bytes;
 }
 
-bool Files::Write(const std::string& path, std::string_view bytes) {
+bool Files::Write(const std::string& path, std::string_view bytes, std::string* failure) {
+  // The bytes go to a file of their own, which then takes the place of the old one in a single step.
   const std::string temporary = path + ".tmp";
-  if (!WriteAndSync(temporary, bytes) || !Rename(temporary, path)) {
+  std::string step;
+  if (!WriteAndSync(temporary, bytes)) {
+    step = "write " + temporary;
+  } else if (!Rename(temporary, path)) {
+    step = "rename " + temporary + " to " + path;
+  }
+  if (!step.empty()) {
     const std::string reason = std::strerror(errno);
     Remove(temporary);
-    LogError("Cannot write " + path + ": " + reason);
+    LogError("Cannot " + step + ": " + reason);
+    if (failure) {
+      *failure = "cannot " + step + ": " + reason;
+    }
     return false;
   }
   SyncFolderOf(path);

@@ -30,6 +30,8 @@ class Files {
   /// The file's bytes, or nothing if it is missing or unreadable.
   static std::optional<std::string> Read(const std::string& path);
   /// Replaces the file, in a folder that exists. Whatever happens, even a power cut, the file holds either
-  /// all its old bytes or all the new ones. A failure is logged.
-  [[nodiscard]] static bool Write(const std::string& path, std::string_view bytes);
+  /// all its old bytes or all the new ones. A failure is logged, and said in `failure` if one is given: which
+  /// step failed, on which file, and why.
+  [[nodiscard]] static bool Write(const std::string& path, std::string_view bytes,
+                                  std::string* failure = nullptr);
 };

@@ -89,18 +89,26 @@ void Preferences::Open(const std::string& folder) {
   changed = false;
 }
 
+bool Preferences::CanSave() {
+  return !file || file->CanSave();
+}
+
 bool Preferences::Flush() {
   if (!file || !changed) {
     return true;
   }
-  changed = !file->Save(values);
+  if (!file->CanSave()) {
+    return false;
+  }
+  std::string failure;
+  changed = !file->Save(values, &failure);
   if (changed) {
-    FlushFailed().Raise();
+    FlushFailed().Raise(failure);
   }
   return !changed;
 }
 
-Event<>& Preferences::FlushFailed() {
-  static Event<> event;
+Event<std::string>& Preferences::FlushFailed() {
+  static Event<std::string> event;
   return event;
 }

@@ -28,11 +28,14 @@ class Preferences {
   static void Clear();
 
   /// Replaces the store with the one saved in the folder. A damaged file is moved aside and the backup is
-  /// used; if it cannot even be moved, this throws `PlatformError` rather than overwrite it.
+  /// used. One that cannot even be moved is never overwritten: the store is then played, but not saved.
   static void Open(const std::string& folder);
+  /// False when the folder that was opened holds a damaged file that could not be moved aside.
+  static bool CanSave();
   /// Writes the store if it has changed, keeping the version before as the backup. A failure is logged,
-  /// leaves the old file whole, and is made good by the next flush.
+  /// leaves the old file whole, and is made good by the next flush. A store that cannot be saved is not
+  /// written, and raises nothing.
   static bool Flush();
-  /// Raised by each flush that fails.
-  static Event<>& FlushFailed();
+  /// Raised by each flush that fails, with what failed.
+  static Event<std::string>& FlushFailed();
 };

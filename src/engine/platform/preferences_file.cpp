@@ -1,11 +1,12 @@
 #include "engine/platform/preferences_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
-#include "engine/platform/platform_error.h"
 
 namespace {
 
@@ -15,27 +16,17 @@ bool IsFlatObject(const Json& json) {
          });
 }
 
-void MoveAside(const std::string& path) {
+bool MoveAside(const std::string& path) {
   std::string aside = path + ".damaged";
   for (int number = 2; Files::Exists(aside); ++number) {
     aside = path + ".damaged-" + std::to_string(number);
   }
   if (!Files::Rename(path, aside)) {
-    throw PlatformError("cannot read " + path + ", nor move it aside");
+    LogError("Cannot read " + path + ", nor move it aside: " + std::strerror(errno));
+    return false;
   }
   LogError("Cannot read " + path + "; it is kept as " + aside);
-}
-
-std::optional<Json> LoadOrMoveAside(const std::string& path) {
-  if (!Files::Exists(path)) {
-    return std::nullopt;
-  }
-  std::optional<Json> json = Json::Parse(Files::Read(path).value_or(""));
-  if (!json || !IsFlatObject(*json)) {
-    MoveAside(path);
-    return std::nullopt;
-  }
-  return json;
+  return true;
 }
 
 /// A hard link needs no space and no wait for the disk; only file systems without them get a copy.
@@ -55,7 +46,20 @@ bool Duplicate(const std::string& from, const std::string& to) {
 PreferencesFile::PreferencesFile(const std::string& folder)
     : path(folder + "/preferences.json"), backupPath(path + ".backup") {}
 
-Json PreferencesFile::Load() const {
+std::optional<Json> PreferencesFile::LoadOrMoveAside(const std::string& file) {
+  if (!Files::Exists(file)) {
+    return std::nullopt;
+  }
+  std::optional<Json> json = Json::Parse(Files::Read(file).value_or(""));
+  if (!json || !IsFlatObject(*json)) {
+    // Saving would put the new file in the place of the damaged one.
+    canSave = MoveAside(file) && canSave;
+    return std::nullopt;
+  }
+  return json;
+}
+
+Json PreferencesFile::Load() {
   if (std::optional<Json> values = LoadOrMoveAside(path)) {
     return *values;
   }
@@ -66,10 +70,10 @@ Json PreferencesFile::Load() const {
   return Json::MakeObject();
 }
 
-bool PreferencesFile::Save(const Json& values) const {
+bool PreferencesFile::Save(const Json& values, std::string* failure) const {
   const std::string previous = path + ".previous";
   const bool hasPrevious = Duplicate(path, previous);
-  if (!Files::Write(path, values.Dump(2) + "\n")) {
+  if (!Files::Write(path, values.Dump(2) + "\n", failure)) {
     Files::Remove(previous);
     return false;
   }

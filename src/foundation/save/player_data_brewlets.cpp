@@ -50,6 +50,17 @@ void MendIds(SavedBrewlets& saved) {
   }
 }
 
+/// A record with nothing that it was brewed from cannot be shown or worked with. Such records are dropped,
+/// and the text they came from is kept aside, as an unreadable one would be.
+void DropWhatIsNoBrewlet(SavedBrewlets& saved) {
+  const auto isNoBrewlet = [](const std::shared_ptr<SavedBrewlet>& brewlet) {
+    return brewlet->ingredients.empty();
+  };
+  if (std::erase_if(saved.brewlets, isNoBrewlet) > 0) {
+    PlayerDataUtil::KeepUnreadable(kBrewlets);
+  }
+}
+
 bool IsMadeFrom(const SavedBrewlet& brewlet, const Names& names) {
   const Names& used = brewlet.ingredients;
   const bool isShortened = used.size() == kLongRecipe && names.size() == kLongRecipe - 1;
@@ -105,6 +116,7 @@ void PlayerData::CreatedBrewletCombination(const Names& ingredients, int tier) {
 std::shared_ptr<SavedBrewlets> PlayerData::GetSavedBrewlets() {
   if (!SavedBrewletList || SavedBrewletList->brewlets.empty()) {
     SavedBrewletList = std::make_shared<SavedBrewlets>(ReadOrEmpty<SavedBrewlets>(kBrewlets));
+    DropWhatIsNoBrewlet(*SavedBrewletList);
     MendIds(*SavedBrewletList);
   }
   return SavedBrewletList;

@@ -42,8 +42,10 @@ class PlayerDataUtil {
     SetObject(key, &value);
   }
 
- private:
+  /// Copies the key's text, unless it is blank, to the first free spare key "KEYUnreadable0", "1", ...
   static void KeepUnreadable(const std::string& key);
+
+ private:
   static std::string GetObjectText(const std::string& key, const std::string& defaultText);
   static void SetObjectText(const std::string& key, const std::string& text);
 };

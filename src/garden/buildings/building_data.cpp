@@ -1,5 +1,7 @@
 #include "garden/buildings/building_data.h"
 
+#include <limits>
+
 #include "engine/assets/fields.h"
 #include "garden/grid/garden_clock.h"
 
@@ -25,6 +27,10 @@ double BrewletInBuilding::TimeInBuilding() const {
 }
 
 float BrewletInBuilding::CurrentProcessProgress() const {
+  // A damaged save may give work that never ends, and the Brewlet in it would stay seated for good.
+  if (!(processDuration > 0)) {
+    return std::numeric_limits<float>::infinity();
+  }
   return static_cast<float>(TimeInBuilding() / processDuration);
 }
 

@@ -18,7 +18,7 @@ struct BrewletInBuilding {
   int64_t DelayedUntil() const { return delayedUntilTick; }
   /// In seconds.
   double TimeInBuilding() const;
-  /// Above 1 once the work is done.
+  /// Above 1 once the work is done. Work of no length, or of a length that is not a number, is done at once.
   float CurrentProcessProgress() const;
   /// Whether that Brewlet is in it, or on its way.
   bool Holds(int id) const { return (isReserved || isFilled) && brewletId == id; }

@@ -58,6 +58,8 @@ bool HoldsSound(const CellData& cell) {
   return record && IsSound(*record, cell);
 }
 
+}  // namespace
+
 bool HasSoundRecord(const CellData& cell) {
   switch (cell.cellType) {
     case CellType::Shrub:
@@ -87,9 +89,15 @@ bool HasSoundRecord(const CellData& cell) {
   return false;
 }
 
-}  // namespace
-
-bool HasSoundCellRecords(const GardenGrid& grid) {
-  return std::ranges::all_of(CellsOf({0, 0}, grid.GridMax()),
-                             [&grid](Vec2Int position) { return HasSoundRecord(*grid.GetCell(position)); });
+bool CanBePlayed(const GardenGrid& grid, Vec2Int position) {
+  const CellData& cell = *grid.GetCell(position);
+  if (!IsKnown(cell.cellType) || !grid.IsWhole(position)) {
+    return false;
+  }
+  if (cell.cellType == CellType::MultiCell) {
+    return CanBePlayed(grid, GardenGrid::OwnerPositionOf(cell));
+  }
+  CellData fresh = cell;
+  fresh.data.clear();
+  return HasSoundRecord(cell) || HasSoundRecord(fresh);
 }

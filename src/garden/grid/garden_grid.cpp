@@ -16,10 +16,6 @@ constexpr double kBoostSeconds = 60;
 constexpr float kSmallestCell = 0.5f;
 constexpr float kLargestCell = 10;
 
-Vec2Int OwnerPositionOf(const CellData& secondary) {
-  return FromJsonText<MultiCellData>(secondary.data).value_or(MultiCellData{}).ownerGridPosition;
-}
-
 }  // namespace
 
 void GardenGrid::Decoration::Describe(Fields& fields) {
@@ -59,16 +55,22 @@ std::shared_ptr<CellData> GardenGrid::GetDefault(int x, int y) const {
 }
 
 bool GardenGrid::IsConsistent() const {
-  if (!(cellSize >= kSmallestCell && cellSize <= kLargestCell) || !HasAllCells()) {
-    return false;
+  return cellSize >= kSmallestCell && cellSize <= kLargestCell && HasAllCells();
+}
+
+bool GardenGrid::IsWhole(Vec2Int position) const {
+  const CellData& cell = *GetCell(position);
+  if (cell.cellType == CellType::Empty) {
+    return true;
   }
-  return std::ranges::all_of(CellsOf({0, 0}, GridMax()), [this](Vec2Int position) {
-    const CellData& cell = *GetCell(position);
-    if (cell.cellType == CellType::Empty) {
-      return true;
-    }
-    return cell.cellType == CellType::MultiCell ? IsInItsFootprint(cell) : HasWholeFootprint(cell);
-  });
+  if (cell.cellType != CellType::MultiCell) {
+    return HasWholeFootprint(cell);
+  }
+  return IsInItsFootprint(cell) && HasWholeFootprint(*GetCell(OwnerPositionOf(cell)));
+}
+
+Vec2Int GardenGrid::OwnerPositionOf(const CellData& secondary) {
+  return FromJsonText<MultiCellData>(secondary.data).value_or(MultiCellData{}).ownerGridPosition;
 }
 
 bool GardenGrid::HasAllCells() const {

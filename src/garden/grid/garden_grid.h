@@ -40,8 +40,13 @@ class GardenGrid : public Grid<::CellData, GardenGrid> {
   void Describe(Fields& fields);
   std::shared_ptr<CellData> GetDefault(int x, int y) const override;
 
-  /// Whether it can be played: every cell is there and in its place, and footprints are whole.
+  /// Whether its shape can be played: a cell size in reason, and every cell there and in its place.
   bool IsConsistent() const;
+  /// Whether what stands on a cell of a consistent grid is whole: an owner with all of its footprint, or a
+  /// secondary cell inside the whole footprint of its owner. An empty cell is.
+  bool IsWhole(Vec2Int position) const;
+  /// Where the owner of a secondary cell stands, by its record.
+  static Vec2Int OwnerPositionOf(const CellData& secondary);
 
   void SetDecoration(Vec2Int pos, DecorationType decorationType);
   /// Null when there is none.

@@ -4,13 +4,13 @@
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
 #include "foundation/save/player_data.h"
-#include "garden/grid/cell_records.h"
 
 namespace {
 
+/// A cell that cannot be played costs that cell alone, so only the grid's shape is asked for here.
 std::optional<GardenGrid> ReadPlayable(const std::string& text) {
   std::optional<GardenGrid> grid = GardenGrid::FromJson(text);
-  return grid && grid->IsConsistent() && HasSoundCellRecords(*grid) ? std::move(grid) : std::nullopt;
+  return grid && grid->IsConsistent() ? std::move(grid) : std::nullopt;
 }
 
 }  // namespace

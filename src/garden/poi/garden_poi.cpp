@@ -1,9 +1,12 @@
 #include "garden/poi/garden_poi.h"
 
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/physics/collider.h"
 #include "foundation/screens/canvas_controller.h"
 #include "garden/agents/garden_brewlet.h"
 #include "garden/garden_controller.h"
+#include "garden/grid/cell_records.h"
 #include "garden/poi/multi_cell_poi.h"
 #include "garden/screens/garden_progress_bar.h"
 #include "garden/screens/ui_building_process_reward.h"
@@ -82,11 +85,27 @@ void GardenPOI::LoadCell(Vec2Int gridPos) {
   baseData = grid.GetCell(gridPos);
   bluePrintParts = CellArray<Ref<SceneObject>>(baseData->size);
   Owner()->SetPosition(grid.GridPosToWorld(gridPos));
+  unsoundRecord.reset();
+  if (!HasSoundRecord(*baseData)) {
+    LogWarning(Format("The garden's cell at ({0}, {1}) holds a record that cannot be used: {2}", gridPos.x,
+                      gridPos.y, baseData->data));
+    unsoundRecord = UnsoundRecord{baseData->data, ""};
+  }
   LoadCellData();
 }
 
+void GardenPOI::KeepUnsoundRecord() {
+  if (unsoundRecord) {
+    unsoundRecord->replacement = SaveCellData();
+  }
+}
+
 void GardenPOI::SaveCell() {
-  baseData->data = SaveCellData();
+  std::string text = SaveCellData();
+  if (!unsoundRecord || text != unsoundRecord->replacement) {
+    baseData->data = std::move(text);
+    unsoundRecord.reset();
+  }
   Controller()->grid.SetCell(baseData);
 }
 

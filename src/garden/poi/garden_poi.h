@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,9 @@ class GardenPOI : public CustomBehaviour {
   /// Called once every cell has its point.
   virtual void LoadMesh() {}
   virtual void SaveCell();
+  /// Called once the opened garden has settled. A record that could not be used stays in the cell from then
+  /// on, until this point has something else to save.
+  void KeepUnsoundRecord();
   virtual void ReturnPoolObjs() {}
 
   // The job: garden_poi_job.cpp. `onUpdate` is called on each of its frames.
@@ -107,10 +111,10 @@ class GardenPOI : public CustomBehaviour {
   virtual void LoadCellData() = 0;
   /// The kind's record as JSON text.
   virtual std::string SaveCellData() const = 0;
-  /// An empty or unreadable record is the default one.
+  /// An empty or unsound record is the default one.
   template <class T>
   T ReadKindRecord() const {
-    return FromJsonText<T>(baseData->data).value_or(T{});
+    return unsoundRecord ? T{} : FromJsonText<T>(baseData->data).value_or(T{});
   }
 
   /// What a finished job brings about.
@@ -157,7 +161,15 @@ class GardenPOI : public CustomBehaviour {
   void StartJob(JobKind kind, Ref<GardenBrewlet> brewlet, const Action& onUpdate);
   Routine RunJob(JobKind kind, Ref<GardenBrewlet> brewlet, Action onUpdate);
 
+  /// A kind record that could not be used, and what this point saved in its place once the garden had
+  /// settled.
+  struct UnsoundRecord {
+    std::string text;
+    std::string replacement;
+  };
+
   mutable Ref<GardenController> _controller;
+  std::optional<UnsoundRecord> unsoundRecord;
   Ref<GardenBrewlet> _occupant;
   RoutineHandle executeRoutine;
   Ref<GardenProgressBar> progressBar;

@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 
+#include "engine/core/json.h"
 #include "engine/core/random.h"
 #include "engine/platform/files.h"
 #include "support/temp_folder.h"
@@ -153,6 +155,40 @@ TEST_F(PreferencesTest, WithBothFilesDamagedTheStoreStartsEmptyAndKeepsThem) {
   SaveVersion(2);
   EXPECT_EQ(Files::Read(path + ".damaged"), "one");
   EXPECT_EQ(Files::Read(path + ".backup.damaged"), "two");
+}
+
+// Each key was once looked for among all the others, so that a large save kept the game from quitting.
+TEST_F(PreferencesTest, ManyKeysCostInProportionToTheirNumber) {
+  constexpr int kKeys = 150'000;
+  const auto start = std::chrono::steady_clock::now();
+  for (int key = 0; key < kKeys; ++key) {
+    Preferences::SetInt("key" + std::to_string(key), key);
+  }
+  ASSERT_TRUE(Preferences::Flush());
+  Reopen();
+  EXPECT_EQ(Preferences::GetInt("key" + std::to_string(kKeys - 1)), kKeys - 1);
+  EXPECT_TRUE(Json::ParseAuthored(Files::Read(path).value()));
+  // Under a second here, and minutes when it grew with the square.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+}
+
+TEST_F(PreferencesTest, OfKeysGivenTwiceTheFirstIsReadAndKept) {
+  for (const int keys : {2, 40}) {
+    std::string text = R"({"twice": 1)";
+    for (int key = 0; key < keys; ++key) {
+      text += ", \"key" + std::to_string(key) + "\": " + std::to_string(key);
+    }
+    ASSERT_TRUE(Files::Write(path, text + R"(, "twice": 2})"));
+    Reopen();
+    EXPECT_EQ(Preferences::GetInt("twice"), 1);
+    Preferences::SetInt("key0", -1);
+    ASSERT_TRUE(Preferences::Flush());
+    const std::string saved = Files::Read(path).value();
+    EXPECT_EQ(saved.find("twice"), saved.rfind("twice")) << saved;
+    EXPECT_LT(saved.find("twice"), saved.find("key0")) << saved;
+    Reopen();
+    EXPECT_EQ(Preferences::GetInt("twice"), 1);
+  }
 }
 
 }  // namespace

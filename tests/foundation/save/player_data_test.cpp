@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/assets/records.h"
 #include "engine/platform/preferences.h"
 #include "foundation/kit_test.h"
 
@@ -117,13 +118,29 @@ TEST_F(PlayerDataTest, WhatCannotBeReadIsKeptWhenItIsOverwritten) {
 TEST_F(PlayerDataTest, BrewletsWithDamagedIdsGetNewOnes) {
   Preferences::SetString(
       "PlayerData:savedBrewlets",
-      R"({"brewlets":[{"brewletId":4},{"brewletId":4},{"brewletId":-1},{"brewletId":2147483647}]})");
+      R"({"brewlets":[{"brewletId":4,"ingredients":["Egg"]},{"brewletId":4,"ingredients":["Egg"]},)"
+      R"({"brewletId":-1,"ingredients":["Egg"]},{"brewletId":2147483647,"ingredients":["Egg"]}]})");
   PlayerData::SaveBrewlet(Brewlet({"Egg"}));
   std::vector<int> ids;
   for (const auto& brewlet : PlayerData::GetSavedBrewlets()->brewlets) {
     ids.push_back(brewlet->brewletId);
   }
   EXPECT_THAT(ids, ElementsAre(4, 5, 6, 7, 8));
+}
+
+TEST_F(PlayerDataTest, RecordsThatCannotBeBrewletsAreKeptAsideAndTheRestLoad) {
+  for (const std::string text : {R"({"brewlets":[null,{"brewletId":3,"ingredients":["Egg"]},null]})",
+                                 R"({"brewlets":[{},{"brewletId":3,"ingredients":["Egg"]},{}]})"}) {
+    SCOPED_TRACE(text);
+    Preferences::Clear();
+    PlayerData::SetSavedBrewlets(nullptr);
+    Preferences::SetString("PlayerData:savedBrewlets", text);
+    ASSERT_EQ(PlayerData::GetSavedBrewlets()->brewlets.size(), 1u);
+    EXPECT_EQ(PlayerData::GetSavedBrewlets()->brewlets.front()->brewletId, 3);
+    PlayerData::SaveBrewletsToDisk();
+    EXPECT_EQ(Stored("savedBrewletsUnreadable0"), text);
+    EXPECT_EQ(Stored("savedBrewlets"), ToJsonText(*PlayerData::GetSavedBrewlets()));
+  }
 }
 
 TEST_F(PlayerDataTest, FreedIdsAreGivenOutAgainAndAnEmptiedListIsReadAgain) {

@@ -50,10 +50,6 @@ TEST(GardenGrid, APointBetweenTwoCellsGoesToTheEvenOne) {
 }
 
 TEST(GardenGrid, AGridOfTheWrongShapeCannotBePlayed) {
-  const auto makeShrub = [](GardenGrid& grid, Vec2Int size) {
-    grid.GetCell(1, 1)->cellType = CellType::Shrub;
-    grid.GetCell(1, 1)->size = size;
-  };
   const std::pair<const char*, std::function<void(GardenGrid&)>> damages[] = {
       {"too wide", [](GardenGrid& grid) { grid.width = 2'000'000'000; }},
       {"short column", [](GardenGrid& grid) { grid.grid[2].column.pop_back(); }},
@@ -62,6 +58,22 @@ TEST(GardenGrid, AGridOfTheWrongShapeCannotBePlayed) {
        [](GardenGrid& grid) {
          grid.GetCell(1, 1)->gridPosition = {9, 9};
        }},
+  };
+  EXPECT_TRUE(EmptyGrid().IsConsistent());
+  for (const auto& [name, damage] : damages) {
+    GardenGrid grid = EmptyGrid();
+    damage(grid);
+    EXPECT_FALSE(grid.IsConsistent()) << name;
+  }
+}
+
+// Such a cell costs the point on it alone, so the grid's shape is still sound.
+TEST(GardenGrid, AFootprintThatIsNotWholeIsToldCellByCell) {
+  const auto makeShrub = [](GardenGrid& grid, Vec2Int size) {
+    grid.GetCell(1, 1)->cellType = CellType::Shrub;
+    grid.GetCell(1, 1)->size = size;
+  };
+  const std::pair<const char*, std::function<void(GardenGrid&)>> damages[] = {
       {"ownerless cell", [](GardenGrid& grid) { grid.GetCell(1, 1)->cellType = CellType::MultiCell; }},
       {"missing secondary",
        [&](GardenGrid& grid) {
@@ -76,11 +88,15 @@ TEST(GardenGrid, AGridOfTheWrongShapeCannotBePlayed) {
          makeShrub(grid, {0, -1});
        }},
   };
-  EXPECT_TRUE(EmptyGrid().IsConsistent());
+  GardenGrid whole = EmptyGrid();
+  makeShrub(whole, {1, 1});
+  EXPECT_TRUE(whole.IsWhole({1, 1}));
   for (const auto& [name, damage] : damages) {
     GardenGrid grid = EmptyGrid();
     damage(grid);
-    EXPECT_FALSE(grid.IsConsistent()) << name;
+    EXPECT_TRUE(grid.IsConsistent()) << name;
+    EXPECT_FALSE(grid.IsWhole({1, 1})) << name;
+    EXPECT_TRUE(grid.IsWhole({0, 0})) << name;
   }
 }
 
