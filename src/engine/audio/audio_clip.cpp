@@ -6,7 +6,12 @@
 
 namespace {
 
-std::shared_ptr<AudioClip> ReadWav(const std::string& path) {
+struct Wav {
+  std::vector<int16_t> samples;
+  int sampleRate = 0;
+};
+
+Wav ReadWav(const std::string& path) {
   const std::string bytes = ContentFiles::ReadBytes(path);
   SDL_AudioSpec format{};
   Uint8* data = nullptr;
@@ -30,15 +35,27 @@ std::shared_ptr<AudioClip> ReadWav(const std::string& path) {
   }
   std::vector<int16_t> samples(available / sizeof(int16_t));
   SDL_AudioStreamGet(toMono.get(), samples.data(), available);
-  return std::make_shared<AudioClip>(std::move(samples), format.freq);
+  return {std::move(samples), format.freq};
 }
 
 }  // namespace
 
 AudioClip::AudioClip(std::vector<int16_t> samples, int sampleRate)
-    : samples(std::move(samples)), sampleRate(sampleRate) {}
+    : samples(std::move(samples)), sampleCount(this->samples.size()), sampleRate(sampleRate) {}
+
+AudioClip::AudioClip(std::string path, size_t sampleCount, int sampleRate)
+    : path(std::move(path)), sampleCount(sampleCount), sampleRate(sampleRate) {}
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
   static ResourceCache<AudioClip> cache;
-  return cache.Get(name, [&] { return ReadWav("sounds/" + name + ".wav"); });
+  return cache.Get(name, [&] {
+    std::string path = "sounds/" + name + ".wav";
+    // Read once now, so that a damaged file shows at once.
+    const Wav wav = ReadWav(path);
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(path), wav.samples.size(), wav.sampleRate));
+  });
+}
+
+std::vector<int16_t> AudioClip::Samples() const {
+  return path.empty() ? samples : ReadWav(path).samples;
 }

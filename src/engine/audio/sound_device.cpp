@@ -143,10 +143,10 @@ uint32_t SoundDevice::BufferOf(const std::shared_ptr<AudioClip>& clip) {
   DropUnusedBuffers();
   uint32_t& buffer = buffers[clip];
   if (buffer == 0) {
-    const std::span<const int16_t> samples = clip->Samples();
+    const std::vector<int16_t> samples = clip->Samples();
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
-                 clip->SampleRate());
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(std::span(samples).size_bytes()), clip->SampleRate());
   }
   return buffer;
 }

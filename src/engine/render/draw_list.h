@@ -12,6 +12,7 @@ class Drawable;
 class Material;
 class Mesh;
 class Texture;
+class VertexArray;
 
 /// A corner of geometry that is built anew for each picture, in world space.
 struct BatchVertex {
@@ -28,8 +29,10 @@ struct DrawCall {
   bool MayMerge() const;
 
   const Material* material = nullptr;
-  /// Null for a batch, whose triangles are in the list itself.
+  /// Null for a batch, whose triangles are in the list itself, and for a joined mesh.
   const Mesh* mesh = nullptr;
+  /// Set for a joined mesh, which is only on the GPU.
+  const VertexArray* vertices = nullptr;
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
   /// Set where the triangles are in order of facing: this many indexes face the eye, and are all that the

@@ -1,10 +1,15 @@
 #include "engine/render/joined_meshes.h"
 
 #include <string_view>
+#include <utility>
 
 const JoinedMesh* JoinedMeshes::Find(const Key& key) {
   const auto found = entries.find(key);
   if (found == entries.end()) {
+    return nullptr;
+  }
+  if (!found->second.joined.vertices.Exists()) {
+    entries.erase(found);
     return nullptr;
   }
   found->second.used = true;

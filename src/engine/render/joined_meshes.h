@@ -6,11 +6,13 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/render/mesh.h"
+#include "engine/render/gpu/vertex_array.h"
 
-/// A mesh made of several, and where its triangles change from facing the eye to facing away.
+/// A mesh made of several, and where its triangles change from facing the eye to facing away. Nothing but
+/// the painter reads it, so it is kept only on the GPU.
 struct JoinedMesh {
-  Mesh mesh;
+  VertexArray vertices;
+  uint32_t indexCount = 0;
   std::optional<uint32_t> facingCount;
 };
 
@@ -20,7 +22,7 @@ class JoinedMeshes {
   /// Whatever makes a joined mesh what it is, as raw words.
   using Key = std::vector<uint32_t>;
 
-  /// The mesh joined for this key, or null.
+  /// The mesh joined for this key, or null. One made in a context that has closed since is forgotten.
   const JoinedMesh* Find(const Key& key);
   const JoinedMesh& Add(Key key, JoinedMesh joined);
   /// Whether a mesh was drawn with this very key in the frame before. It is remembered for the next.

@@ -4,6 +4,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 
 namespace {
 
@@ -116,13 +117,15 @@ DrawCall MergedDraws::Join(const Group& group, const View& view, JoinedMeshes& k
     for (const DrawCall* call : group) {
       data.Append(call->mesh->Data(), fromWorld * call->model);
     }
-    const std::optional<uint32_t> facingCount =
-        eye ? std::optional(PutFacingFirst(data, *eye)) : std::nullopt;
-    mesh = &kept.Add(std::move(key), {.mesh = Mesh(std::move(data)), .facingCount = facingCount});
+    JoinedMesh made{.indexCount = static_cast<uint32_t>(data.triangles.size()),
+                    .facingCount = eye ? std::optional(PutFacingFirst(data, *eye)) : std::nullopt};
+    made.vertices.Upload(data);
+    mesh = &kept.Add(std::move(key), std::move(made));
   }
-  joined.mesh = &mesh->mesh;
+  joined.mesh = nullptr;
+  joined.vertices = &mesh->vertices;
   joined.firstIndex = 0;
-  joined.indexCount = static_cast<uint32_t>(mesh->mesh.Triangles().size());
+  joined.indexCount = mesh->indexCount;
   joined.facingCount = mesh->facingCount;
   return joined;
 }

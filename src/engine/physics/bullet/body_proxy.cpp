@@ -19,14 +19,33 @@ BodyProxy::BodyProxy(btDiscreteDynamicsWorld& world, RigidBody& rigidBody,
       mass(rigidBody.mass),
       centerOfMass(FindCenterOfMass()),
       lastPose(BodyPoses::Of(rigidBody)) {
-  auto compound = std::make_shared<btCompoundShape>(false, Count(parts));
-  for (const auto& [part, offset] : parts) {
-    compound->addChildShape(ToBullet(Pose{offset.position - centerOfMass, offset.rotation}),
-                            part.shape.get());
-  }
-  Enter(compound, std::max(mass, kLightest), CenterTransform(),
+  Enter(JoinedShape(), std::max(mass, kLightest), CenterTransform(),
         parts.empty() ? nullptr : &parts.front().part);
   rigidBody.WakeUp();
+}
+
+std::shared_ptr<btCollisionShape> BodyProxy::JoinedShape() const {
+  const auto placeOf = [this](const PlacedPart& placed) {
+    return ToBullet(Pose{placed.offset.position - centerOfMass, placed.offset.rotation});
+  };
+  // A lone hull is moved into place itself: a compound of one would add its own work to every contact test.
+  const auto* hull =
+      parts.size() == 1 ? dynamic_cast<const btConvexHullShape*>(parts[0].part.shape.get()) : nullptr;
+  if (hull != nullptr) {
+    const btTransform place = placeOf(parts[0]);
+    auto placed = std::make_shared<btConvexHullShape>();
+    placed->setMargin(hull->getMargin());
+    for (int i = 0; i < hull->getNumPoints(); ++i) {
+      placed->addPoint(place * hull->getScaledPoint(i), false);
+    }
+    placed->recalcLocalAabb();
+    return placed;
+  }
+  auto compound = std::make_shared<btCompoundShape>(false, Count(parts));
+  for (const PlacedPart& placed : parts) {
+    compound->addChildShape(placeOf(placed), placed.part.shape.get());
+  }
+  return compound;
 }
 
 bool BodyProxy::Matches(const std::vector<PlacedPart>& others) const {

@@ -140,7 +140,10 @@ void Painter::DrawPass(const DrawCall& call, bool outline) {
   SetProperties(program, call);
   SetState(state, static_cast<int>(material.GetFloat("_Stencil")));
   const Mesh::IndexRange range = RangeOf(call, outline);
-  (call.mesh != nullptr ? call.mesh->Uploaded() : batches).Draw(range.first, range.count);
+  const VertexArray& vertices = call.vertices != nullptr ? *call.vertices
+                                : call.mesh != nullptr   ? call.mesh->Uploaded()
+                                                         : batches;
+  vertices.Draw(range.first, range.count);
   statistics += {.triangles = static_cast<int>(range.count / 3), .draws = 1};
 }
 
