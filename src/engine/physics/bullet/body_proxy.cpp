@@ -9,6 +9,30 @@ namespace {
 
 constexpr float kLightest = 1e-4f;
 
+/// Bullet tests a shape faster on its own than as the only part of a compound. So a body of one part has that
+/// part itself when it sits at the body's centre, or else a copy of it moved there if it is a hull.
+std::shared_ptr<btCollisionShape> SolePartOf(const btCompoundShape& compound,
+                                             const std::shared_ptr<btCollisionShape>& part) {
+  if (compound.getNumChildShapes() != 1) {
+    return nullptr;
+  }
+  const btTransform& place = compound.getChildTransform(0);
+  if (FromBullet(place).IsNear(Pose{})) {
+    return part;
+  }
+  if (part->getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE) {
+    return nullptr;
+  }
+  const auto& hull = static_cast<const btConvexHullShape&>(*part);
+  auto moved = std::make_shared<btConvexHullShape>();
+  moved->setMargin(hull.getMargin());
+  for (int i = 0; i < hull.getNumPoints(); ++i) {
+    moved->addPoint(place * hull.getScaledPoint(i), false);
+  }
+  moved->recalcLocalAabb();
+  return moved;
+}
+
 }  // namespace
 
 BodyProxy::BodyProxy(btDiscreteDynamicsWorld& world, RigidBody& rigidBody,
@@ -24,8 +48,17 @@ BodyProxy::BodyProxy(btDiscreteDynamicsWorld& world, RigidBody& rigidBody,
     compound->addChildShape(ToBullet(Pose{offset.position - centerOfMass, offset.rotation}),
                             part.shape.get());
   }
-  Enter(compound, std::max(mass, kLightest), CenterTransform(),
-        parts.empty() ? nullptr : &parts.front().part);
+  const float bodyMass = std::max(mass, kLightest);
+  const std::shared_ptr<btCollisionShape> sole =
+      parts.empty() ? nullptr : SolePartOf(*compound, parts[0].part.shape);
+  Enter(sole ? sole : compound, bodyMass, CenterTransform(), parts.empty() ? nullptr : &parts.front().part);
+  if (sole) {
+    // It keeps the compound's inertia, which Bullet takes from its bounds, so that the body turns as it did.
+    btVector3 inertia;
+    compound->calculateLocalInertia(bodyMass, inertia);
+    bullet->setMassProps(bodyMass, inertia);
+    bullet->updateInertiaTensor();
+  }
   rigidBody.WakeUp();
 }
 
