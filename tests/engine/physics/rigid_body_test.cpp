@@ -63,6 +63,19 @@ TEST_F(RigidBodyTest, ACarriedBowlHoldsItsPiecesUntilItIsTipped) {
   }
 }
 
+TEST_F(RigidBodyTest, AHullThatLiesOffItsObjectsOriginRestsWhereItIsDrawn) {
+  const Ref<BoxCollider> ledge = Solid<BoxCollider>({3, -0.5f, 0});
+  ledge->size = {2, 1, 2};
+  MeshData offToOneSide = CubeMesh();
+  for (Vec3& vertex : offToOneSide.vertices) {
+    vertex.x += 3;
+  }
+  const Ref<RigidBody> block = Dynamic<MeshCollider>({0, 2, 0});
+  block->Get<MeshCollider>()->mesh = std::make_shared<Mesh>(offToOneSide);
+  RunSeconds(2);
+  EXPECT_THAT(block->Position(), IsAbout(Vec3(0, 1, 0), 0.05f));
+}
+
 TEST_F(RigidBodyTest, TheSameSeedGivesTheSamePoses) {
   const auto play = [] {
     const Ref<RigidBody> bowl = Bowl({});

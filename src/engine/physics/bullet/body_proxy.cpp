@@ -9,6 +9,30 @@ namespace {
 
 constexpr float kLightest = 1e-4f;
 
+/// Bullet tests a shape faster on its own than as the only part of a compound. So a body of one part has that
+/// part itself when it sits at the body's centre, or else a copy of it moved there if it is a hull.
+std::shared_ptr<btCollisionShape> SolePartOf(const btCompoundShape& compound,
+                                             const std::shared_ptr<btCollisionShape>& part) {
+  if (compound.getNumChildShapes() != 1) {
+    return nullptr;
+  }
+  const btTransform& place = compound.getChildTransform(0);
+  if (FromBullet(place).IsNear(Pose{})) {
+    return part;
+  }
+  if (part->getShapeType() != CONVEX_HULL_SHAPE_PROXYTYPE) {
+    return nullptr;
+  }
+  const auto& hull = static_cast<const btConvexHullShape&>(*part);
+  auto moved = std::make_shared<btConvexHullShape>();
+  moved->setMargin(hull.getMargin());
+  for (int i = 0; i < hull.getNumPoints(); ++i) {
+    moved->addPoint(place * hull.getScaledPoint(i), false);
+  }
+  moved->recalcLocalAabb();
+  return moved;
+}
+
 }  // namespace
 
 BodyProxy::BodyProxy(btDiscreteDynamicsWorld& world, RigidBody& rigidBody,
@@ -19,33 +43,23 @@ BodyProxy::BodyProxy(btDiscreteDynamicsWorld& world, RigidBody& rigidBody,
       mass(rigidBody.mass),
       centerOfMass(FindCenterOfMass()),
       lastPose(BodyPoses::Of(rigidBody)) {
-  Enter(JoinedShape(), std::max(mass, kLightest), CenterTransform(),
-        parts.empty() ? nullptr : &parts.front().part);
-  rigidBody.WakeUp();
-}
-
-std::shared_ptr<btCollisionShape> BodyProxy::JoinedShape() const {
-  const auto placeOf = [this](const PlacedPart& placed) {
-    return ToBullet(Pose{placed.offset.position - centerOfMass, placed.offset.rotation});
-  };
-  // A lone hull is moved into place itself: a compound of one would add its own work to every contact test.
-  const auto* hull =
-      parts.size() == 1 ? dynamic_cast<const btConvexHullShape*>(parts[0].part.shape.get()) : nullptr;
-  if (hull != nullptr) {
-    const btTransform place = placeOf(parts[0]);
-    auto placed = std::make_shared<btConvexHullShape>();
-    placed->setMargin(hull->getMargin());
-    for (int i = 0; i < hull->getNumPoints(); ++i) {
-      placed->addPoint(place * hull->getScaledPoint(i), false);
-    }
-    placed->recalcLocalAabb();
-    return placed;
-  }
   auto compound = std::make_shared<btCompoundShape>(false, Count(parts));
-  for (const PlacedPart& placed : parts) {
-    compound->addChildShape(placeOf(placed), placed.part.shape.get());
+  for (const auto& [part, offset] : parts) {
+    compound->addChildShape(ToBullet(Pose{offset.position - centerOfMass, offset.rotation}),
+                            part.shape.get());
   }
-  return compound;
+  const float bodyMass = std::max(mass, kLightest);
+  const std::shared_ptr<btCollisionShape> sole =
+      parts.empty() ? nullptr : SolePartOf(*compound, parts[0].part.shape);
+  Enter(sole ? sole : compound, bodyMass, CenterTransform(), parts.empty() ? nullptr : &parts.front().part);
+  if (sole) {
+    // It keeps the compound's inertia, which Bullet takes from its bounds, so that the body turns as it did.
+    btVector3 inertia;
+    compound->calculateLocalInertia(bodyMass, inertia);
+    bullet->setMassProps(bodyMass, inertia);
+    bullet->updateInertiaTensor();
+  }
+  rigidBody.WakeUp();
 }
 
 bool BodyProxy::Matches(const std::vector<PlacedPart>& others) const {

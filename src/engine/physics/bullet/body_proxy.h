@@ -31,8 +31,6 @@ class BodyProxy : public Proxy {
 
  private:
   Vec3 FindCenterOfMass() const;
-  /// The parts as one shape, about the centre of mass.
-  std::shared_ptr<btCollisionShape> JoinedShape() const;
   btTransform CenterTransform() const;
 
   Ref<RigidBody> body;

@@ -1,5 +1,6 @@
 #include "engine/physics/bullet/collider_shape.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
@@ -67,6 +68,23 @@ bool AreTouching(btCollisionObject a, btCollisionObject b) {
   AnyTouch touch;
   empty.world.contactPairTest(&a, &b, touch);
   return touch.found;
+}
+
+/// Whether two convex shapes touch, skins included, or nothing if Bullet cannot tell. It only asks whether
+/// their cores come within their skins, and never how deep they overlap, which would cost several times more.
+std::optional<bool> AreConvexTouching(const btCollisionShape& a, const Pose& poseA, const btCollisionShape& b,
+                                      const Pose& poseB) {
+  const auto& convexA = static_cast<const btConvexShape&>(a);
+  const auto& convexB = static_cast<const btConvexShape&>(b);
+  btGjkEpaSolver2::sResults result;
+  if (btGjkEpaSolver2::Distance(&convexA, ToBullet(poseA), &convexB, ToBullet(poseB),
+                                ToBullet(poseB.position - poseA.position), result)) {
+    return result.distance <= convexA.getMargin() + convexB.getMargin();
+  }
+  if (result.status == btGjkEpaSolver2::sResults::Penetrating) {
+    return true;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -150,8 +168,15 @@ std::optional<RayHit> ColliderShape::CastRay(const Ray& ray, float maxDistance) 
 }
 
 bool ColliderShape::Overlaps(const ColliderShape& other) const {
-  return solid && other.solid && AreWithin(bounds, other.bounds, 0) &&
-         AreTouching(Standalone(solid.get(), pose), Standalone(other.solid.get(), other.pose));
+  if (!solid || !other.solid || !AreWithin(bounds, other.bounds, 0)) {
+    return false;
+  }
+  if (solid->isConvex() && other.solid->isConvex()) {
+    if (const std::optional<bool> touching = AreConvexTouching(*solid, pose, *other.solid, other.pose)) {
+      return *touching;
+    }
+  }
+  return AreTouching(Standalone(solid.get(), pose), Standalone(other.solid.get(), other.pose));
 }
 
 bool ColliderShape::Encloses(Vec3 point) const {

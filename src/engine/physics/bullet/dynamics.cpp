@@ -60,8 +60,6 @@ class Dynamics::World {
     UseOurRules();
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     bullet.setForceUpdateAllAabbs(false);
-    // Loose crumbs settle as well with half of Bullet's ten rounds, and their contacts cost less.
-    bullet.getSolverInfo().m_numIterations = 5;
   }
 
   void Step(const std::vector<RigidBody*>& rigidBodies, const std::vector<StepCollider3D>& colliders,
