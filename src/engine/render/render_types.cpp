@@ -6,6 +6,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
+#include "engine/render/render_primer.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 
@@ -13,6 +14,7 @@ void RegisterRenderTypes() {
   TypeRegistry::Add<Camera>();
   TypeRegistry::Add<Light>();
   TypeRegistry::Add<MeshRenderer>();
+  TypeRegistry::Add<RenderPrimer>();
   ObjectLoader::SetModelReader(Model::ObjectJson);
 
   ContentCheck::AddFileKind("materials", ".json", Material::Load);

@@ -16,6 +16,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/gpu/painter.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
 
 namespace {
@@ -29,6 +30,8 @@ constexpr std::array kCoarsenesses{1.0f, 1.25f, 1.5f, 2.25f, 3.4f};
 constexpr Color kBarColor{0.11f, 0.07f, 0.22f, 1};
 
 RenderTarget screen;
+/// Of the screen's format, so that what is drawn into it is compiled as it will be for the screen.
+RenderTarget primed;
 FrameStatistics statistics;
 std::vector<std::string> screenshotPaths;
 
@@ -144,6 +147,18 @@ void DrawScreen() {
   screen.Resolve();
 }
 
+/// Has every attribute that a baked model may have, so that the vertex layout is that of one.
+const Mesh& PrimingMesh() {
+  static const Mesh mesh(MeshData{.vertices = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}},
+                                  .normals = {3, {0, 0, -1}},
+                                  .uvs = {3, {0, 0}},
+                                  .colors = {3, {1, 1, 1, 1}},
+                                  .channels = {3, {1, 0, 0, 0}},
+                                  .outlineNormals = {3, {0, 0, -1}},
+                                  .triangles = {0, 1, 2}});
+  return mesh;
+}
+
 Bitmap ReadScreen() {
   Bitmap picture = screen.Read();
   for (Pixel& pixel : picture.Pixels()) {
@@ -229,4 +244,24 @@ void Renderer::Blit(const Texture& source, RenderTexture& target, const Material
   list.AddFullPicture(overwriting, &source);
   target.Target().BeginDrawing(0);
   Painter::Paint(list, Lighting::Studio(list.GetView()));
+}
+
+void Renderer::Prime(const Material& material) {
+  if (!GlContext::IsOpen()) {
+    return;
+  }
+  constexpr std::array<BatchVertex, 3> kCorners{
+      {{.position = {0, 0, 0}}, {.position = {0, 1, 0}}, {.position = {1, 0, 0}}}};
+  constexpr std::array<uint32_t, 3> kIndices{0, 1, 2};
+  DrawList list(View::OfPixels({4, 4}));
+  list.AddBatch(kCorners, kIndices, material);
+  list.AddMesh(PrimingMesh(), 0, material, Mat4(1), Color{1, 1, 1, 1}, Vec3(0), MeshDetail::Exact);
+  // The screen draws overlays of images and text with one sample, and everything else with several.
+  primed.Configure(4, 4, true);
+  for (const int samples : {Samples(), 0}) {
+    primed.BeginDrawing(samples);
+    Painter::Clear(std::nullopt);
+    Painter::Paint(list, Lighting::Studio(list.GetView()));
+    primed.Resolve();
+  }
 }

@@ -37,4 +37,7 @@ class Renderer {
   static void DrawIntoTarget(const Camera& camera);
   /// Fills the target with the source; with a material, with what that makes of it as its "_MainTex".
   static void Blit(const Texture& source, RenderTexture& target, const Material* material = nullptr);
+  /// Draws a triangle with the material, as a batch and as a mesh, at each sample count the screen is drawn
+  /// with, into a target that nothing shows: the driver then compiles now what those draws need.
+  static void Prime(const Material& material);
 };

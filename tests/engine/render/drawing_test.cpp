@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "engine/assets/content_files.h"
@@ -73,6 +74,17 @@ TEST_F(DrawingTest, EveryShaderCompilesInEveryVariant) {
       EXPECT_TRUE(Shader::Load(name)->Compiled({(variant & 1) != 0, (variant & 2) != 0}).IsUsable()) << name;
     }
   }
+}
+
+TEST_F(DrawingTest, PrimingWithEveryMaterialLeavesThePictureAsItWas) {
+  Square({0, 0, 0}, "#FF0000", R"("base": "Unlit", "blend": "Alpha")");
+  const Bitmap before = Renderer::Capture();
+  for (const std::string& name : ContentFiles::List("materials", ".json")) {
+    Renderer::Prime(*Material::Load(name));
+  }
+  const Bitmap after = Renderer::Capture();
+  EXPECT_TRUE(std::ranges::equal(before.Pixels(), after.Pixels()));
+  EXPECT_THAT(At(0, 0), LooksLike("#FF0000"));
 }
 
 TEST_F(DrawingTest, SolidsHideWhatIsBehindAndTransparentThingsBlendFromFarToNear) {
