@@ -17,6 +17,15 @@ const Vec3 kStartTarget(3, 0, 2);
 constexpr float kOffsetEasing = 0.2f;
 constexpr float kTargetEasing = 0.05f;
 constexpr float kNoticeableZoom = 0.0001f;
+/// Of the distance to the ground: about a tenth of a pixel through the garden's lens.
+constexpr float kSettledShare = 0.0001f;
+
+/// Easing alone would creep on for seconds, and a view that moves at all has every still thing joined and
+/// sorted anew for drawing; so what is nearly there arrives.
+Vec3 Eased(Vec3 from, Vec3 to, float share, float settled) {
+  const Vec3 eased = from + (to - from) * share;
+  return Length(to - eased) < settled ? to : eased;
+}
 
 }  // namespace
 
@@ -62,11 +71,12 @@ void GardenCamera::Close() {
 void GardenCamera::Step() {
   wantedCamOffset = Normalized(wantedCamOffset) * currentZoom;
   const float oldDistance = Length(camOffset);
-  camOffset += (wantedCamOffset - camOffset) * kOffsetEasing;
+  const float settled = kSettledShare * currentZoom;
+  camOffset = Eased(camOffset, wantedCamOffset, kOffsetEasing, settled);
   if (std::abs(Length(camOffset) - oldDistance) > kNoticeableZoom) {
     GardenUIScaler::OnGUIScaled.Raise(CurrentZoomNormalized());
   }
-  camPos += (wantedCamPos - camPos) * kTargetEasing;
+  camPos = Eased(camPos, wantedCamPos, kTargetEasing, settled);
   cam->Owner()->SetPosition(camPos + camOffset);
 
   grid.cameraPos = wantedCamPos;

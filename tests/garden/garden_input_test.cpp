@@ -66,6 +66,14 @@ TEST_F(GardenHand, AMoveOfTheCameraDropsTheHeldBrewlet) {
   EXPECT_EQ(brewlet->State(), BrewletState::Idle);
 }
 
+TEST_F(GardenHand, AViewThatIsSentSomewhereComesToRest) {
+  garden->FocusOnPosition(garden->grid.GridPosToWorld(4, 5));
+  RunSeconds(4);
+  const Vec3 rest = Camera::Main()->Owner()->Position();
+  RunFrames(30);
+  EXPECT_EQ(Camera::Main()->Owner()->Position(), rest);
+}
+
 TEST_F(GardenHand, TheBarTakesABrewletBackButOffersNoneOfTheOtherWorld) {
   const Ref<GardenBrewlet> brewlet = Drop({1, 1});
   const int id = brewlet->brewletData->brewletId;

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-const JoinedMesh* JoinedMeshes::Find(const Key& key) {
+JoinedMesh* JoinedMeshes::Find(const Key& key) {
   const auto found = entries.find(key);
   if (found == entries.end()) {
     return nullptr;

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/maths.h"
 #include "engine/render/gpu/vertex_array.h"
 
 /// A mesh made of several, and where its triangles change from facing the eye to facing away. Nothing but
@@ -14,6 +15,8 @@ struct JoinedMesh {
   VertexArray vertices;
   uint32_t indexCount = 0;
   std::optional<uint32_t> facingCount;
+  /// The eye that the triangles are in order of facing for: a point (w = 1) or a direction (w = 0).
+  Vec4 eye{0};
 };
 
 /// The joined meshes of the pictures drawn lately, so that what stands still is not joined again each frame.
@@ -23,7 +26,7 @@ class JoinedMeshes {
   using Key = std::vector<uint32_t>;
 
   /// The mesh joined for this key, or null. One made in a context that has closed since is forgotten.
-  const JoinedMesh* Find(const Key& key);
+  JoinedMesh* Find(const Key& key);
   const JoinedMesh& Add(Key key, JoinedMesh joined);
   /// Whether a mesh was drawn with this very key in the frame before. It is remembered for the next.
   bool StoodStill(const Key& key);

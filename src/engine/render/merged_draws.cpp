@@ -45,21 +45,33 @@ uint32_t PutFacingFirst(MeshData& data, const Vec4& eye) {
   return count;
 }
 
-/// Whatever makes the joined mesh of a group what it is.
-JoinedMeshes::Key KeyOf(const std::vector<const DrawCall*>& group, const std::optional<Vec4>& eye) {
+/// Whatever makes the joined mesh of a group what it is, but for the eye that its triangles are sorted for.
+JoinedMeshes::Key KeyOf(const std::vector<const DrawCall*>& group, bool sortedByFacing) {
   JoinedMeshes::Key key;
   const auto add = [&key](const auto& value) {
     const size_t end = key.size();
     key.resize(end + sizeof(value) / sizeof(uint32_t));
     std::memcpy(&key[end], &value, sizeof(value));
   };
-  add(eye.value_or(Vec4(0)));
+  add(static_cast<uint32_t>(sortedByFacing));
   for (const DrawCall* call : group) {
     add(call->mesh);
     add(call->mesh->Revision());
     add(call->model);
   }
   return key;
+}
+
+/// For a view that has moved, which needs no more of the meshes than their shapes.
+void SortAnew(JoinedMesh& mesh, const std::vector<const DrawCall*>& group, const Mat4& fromWorld,
+              const Vec4& eye) {
+  MeshData shape;
+  for (const DrawCall* call : group) {
+    shape.AppendShape(call->mesh->Data(), fromWorld * call->model);
+  }
+  mesh.facingCount = PutFacingFirst(shape, eye);
+  mesh.eye = eye;
+  mesh.vertices.UploadIndices(shape.triangles);
 }
 
 }  // namespace
@@ -82,7 +94,7 @@ MergedDraws::MergedDraws(const DrawList& list, JoinedMeshes& kept) {
       groupStoodStill.push_back(false);
       continue;
     }
-    const bool stoodStill = IsSolid(*call) && kept.StoodStill(KeyOf({call}, std::nullopt));
+    const bool stoodStill = IsSolid(*call) && kept.StoodStill(KeyOf({call}, false));
     const auto alike = std::ranges::find_if(open, [&](size_t index) {
       return groupStoodStill[index] == stoodStill && LookAlike(*groups[index].front(), *call);
     });
@@ -104,23 +116,27 @@ DrawCall MergedDraws::Join(const Group& group, const View& view, JoinedMeshes& k
   // The scale stays in the matrix, because the width of the outline follows it.
   const float scale = std::cbrt(std::abs(glm::determinant(joined.model)));
   joined.model = glm::scale(Mat4(1), Vec3(scale));
+  const Mat4 fromWorld = glm::scale(Mat4(1), Vec3(1 / scale));
   std::optional<Vec4> eye;
   if (joined.material->state.cull == CullMode::Back) {
     eye = view.orthographic ? Vec4(-view.forward, 0) : Vec4(view.position / scale, 1);
   }
 
-  JoinedMeshes::Key key = KeyOf(group, eye);
-  const JoinedMesh* mesh = kept.Find(key);
-  if (mesh == nullptr) {
-    const Mat4 fromWorld = glm::scale(Mat4(1), Vec3(1 / scale));
+  JoinedMeshes::Key key = KeyOf(group, eye.has_value());
+  JoinedMesh* found = kept.Find(key);
+  const JoinedMesh* mesh = found;
+  if (found == nullptr) {
     MeshData data;
     for (const DrawCall* call : group) {
       data.Append(call->mesh->Data(), fromWorld * call->model);
     }
     JoinedMesh made{.indexCount = static_cast<uint32_t>(data.triangles.size()),
-                    .facingCount = eye ? std::optional(PutFacingFirst(data, *eye)) : std::nullopt};
+                    .facingCount = eye ? std::optional(PutFacingFirst(data, *eye)) : std::nullopt,
+                    .eye = eye.value_or(Vec4(0))};
     made.vertices.Upload(data);
     mesh = &kept.Add(std::move(key), std::move(made));
+  } else if (eye && found->eye != *eye) {
+    SortAnew(*found, group, fromWorld, *eye);
   }
   joined.mesh = nullptr;
   joined.vertices = &mesh->vertices;

@@ -18,16 +18,20 @@ void MeshData::Append(const MeshData& other, const Mat4& transform) {
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
   const auto turned = [&normalMatrix](Vec3 normal) { return Normalized(normalMatrix * normal); };
 
-  append(vertices, other.vertices, Vec3(0),
-         [&transform](Vec3 point) { return TransformPoint(transform, point); });
   append(normals, other.normals, kUp, turned);
   append(outlineNormals, other.outlineNormals, Vec3(0), turned);
   append(uvs, other.uvs, Vec2(0), std::identity());
   append(colors, other.colors, kWhite, std::identity());
   append(channels, other.channels, Vec4(0), std::identity());
   tangents.clear();
+  AppendShape(other, transform);
+}
 
-  const bool mirrors = glm::determinant(normalMatrix) < 0;
+void MeshData::AppendShape(const MeshData& other, const Mat4& transform) {
+  const size_t first = vertices.size();
+  std::ranges::transform(other.vertices, std::back_inserter(vertices),
+                         [&transform](Vec3 point) { return TransformPoint(transform, point); });
+  const bool mirrors = glm::determinant(glm::mat3(transform)) < 0;
   for (size_t at = 0; at + 2 < other.triangles.size(); at += 3) {
     for (const size_t corner : {at, at + (mirrors ? 2 : 1), at + (mirrors ? 1 : 2)}) {
       triangles.push_back(static_cast<uint32_t>(first) + other.triangles[corner]);

@@ -10,6 +10,8 @@
 struct MeshData {
   /// Adds the transformed triangles of another to the last sub-mesh. Tangents are left out.
   void Append(const MeshData& other, const Mat4& transform);
+  /// Adds only the transformed vertices and the triangles of another, as `Append` would add them.
+  void AppendShape(const MeshData& other, const Mat4& transform);
 
   std::vector<Vec3> vertices;
   std::vector<Vec3> normals;

@@ -87,6 +87,25 @@ TEST_F(ReductionTest, AJoinedCrowdIsDrawnAnewWhereverItMovesOrChanges) {
   EXPECT_GT(CountUnlike(Renderer::Capture(), moved), 10 * kCreatures);
 }
 
+TEST_F(ReductionTest, AKeptCrowdIsSortedAnewForAnEyeThatHasMoved) {
+  // Its levels of detail stay as they are wherever the camera looks from.
+  camera->Get<Camera>()->orthographic = true;
+  camera->Get<Camera>()->orthographicSize = 13;
+  const auto lookFrom = [this](Vec3 position) {
+    camera->SetPosition(position);
+    camera->SetRotation(LookRotation(-position));
+  };
+  const Vec3 left(-30, -10, -35);
+  lookFrom(left);
+  const Bitmap joinedHere = Renderer::Capture();
+  lookFrom({30, 10, -35});
+  Renderer::Capture();
+  Renderer::Capture();
+  lookFrom(left);
+  const Bitmap keptAndSorted = Renderer::Capture();
+  EXPECT_EQ(CountUnlike(keptAndSorted, joinedHere), 0);
+}
+
 TEST_F(ReductionTest, AnOvercrowdedViewStaysWithinTheBudget) {
   Renderer::Capture();
   const int each = Renderer::Statistics().triangles / kCreatures;

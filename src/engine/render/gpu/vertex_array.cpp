@@ -83,6 +83,14 @@ void VertexArray::Upload(std::span<const BatchVertex> vertices, std::span<const 
   PointAt<Vec4>(Attribute::Channels, offsetof(BatchVertex, extra), sizeof(BatchVertex));
 }
 
+void VertexArray::UploadIndices(std::span<const uint32_t> indices) {
+  glBindVertexArray(array.Name());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
+  // New storage, so that no draw that still reads the old has to be waited for.
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+               GL_STATIC_DRAW);
+}
+
 void VertexArray::Draw(uint32_t firstIndex, uint32_t indexCount) const {
   glBindVertexArray(array.Name());
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,

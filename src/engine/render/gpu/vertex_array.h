@@ -17,6 +17,8 @@ class VertexArray {
   bool Exists() const { return static_cast<bool>(array); }
   void Upload(const MeshData& data);
   void Upload(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices);
+  /// Replaces the indexes of an array that exists, and keeps its vertices.
+  void UploadIndices(std::span<const uint32_t> indices);
   void Draw(uint32_t firstIndex, uint32_t indexCount) const;
 
  private:
