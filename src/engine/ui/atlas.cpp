@@ -1,5 +1,7 @@
 #include "engine/ui/atlas.h"
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
 #include "engine/render/patched_texture.h"
 #include "engine/ui/sprite.h"
@@ -11,21 +13,32 @@ constexpr int kSide = 2048;
 constexpr int kLargestSprite = 512;
 constexpr int kMostHalvings = 4;
 
-/// The mean of a square of pixels, in which a clear pixel has no say in the colour.
+/// The mean of a square of pixels, in which a clear pixel has no say in the colour. Beyond the picture's
+/// right and top edges, the edge pixels stand in.
 Pixel Mean(const Bitmap& picture, int left, int bottom, int side) {
-  Vec4 sum(0);
+  // Integers keep this quick: a square of at most 16 by 16 sums to well within 32 bits.
+  uint32_t red = 0;
+  uint32_t green = 0;
+  uint32_t blue = 0;
+  uint32_t alpha = 0;
   for (int y = bottom; y < bottom + side; ++y) {
+    const Pixel* row = &picture.At(0, std::min(y, picture.Height() - 1));
     for (int x = left; x < left + side; ++x) {
-      const Pixel pixel =
-          picture.At(ClampInt(x, 0, picture.Width() - 1), ClampInt(y, 0, picture.Height() - 1));
-      sum += Vec4(pixel.r, pixel.g, pixel.b, 255) * static_cast<float>(pixel.a);
+      const Pixel pixel = row[std::min(x, picture.Width() - 1)];
+      red += uint32_t{pixel.r} * pixel.a;
+      green += uint32_t{pixel.g} * pixel.a;
+      blue += uint32_t{pixel.b} * pixel.a;
+      alpha += pixel.a;
     }
   }
-  if (sum.a == 0) {
+  if (alpha == 0) {
     return {};
   }
-  const float alpha = sum.a / static_cast<float>(255 * 255 * side * side);
-  return Pixel::From({sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, alpha});
+  const auto rounded = [](uint32_t sum, uint32_t count) {
+    return static_cast<uint8_t>((2 * sum + count) / (2 * count));
+  };
+  const auto count = static_cast<uint32_t>(side * side);
+  return {rounded(red, alpha), rounded(green, alpha), rounded(blue, alpha), rounded(alpha, count)};
 }
 
 Bitmap Reduced(Bitmap picture, int factor) {
@@ -135,9 +148,11 @@ Atlas::Patch Atlas::Add(const Bitmap& picture) {
   const Vec2Int corner = Reserve(size + 2) + 1;
   Bitmap padded(size.x + 2, size.y + 2);
   for (int y = -1; y <= size.y; ++y) {
-    for (int x = -1; x <= size.x; ++x) {
-      padded.At(x + 1, y + 1) = picture.At(ClampInt(x, 0, size.x - 1), ClampInt(y, 0, size.y - 1));
-    }
+    const Pixel* from = &picture.At(0, ClampInt(y, 0, size.y - 1));
+    Pixel* to = &padded.At(0, y + 1);
+    to[0] = from[0];
+    std::copy_n(from, size.x, to + 1);
+    to[size.x + 1] = from[size.x - 1];
   }
   texture->Paste(std::move(padded), corner - 1);
   return {texture.get(), Rect::FromCorners(Vec2(corner) / Vec2(kSide), Vec2(corner + size) / Vec2(kSide))};
