@@ -1,16 +1,20 @@
 #include "engine/render/drawable.h"
 
+#include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/render/camera.h"
 
 namespace {
 
-std::list<Drawable*>& AllDrawables() {
+std::list<Drawable*>& RunningDrawables() {
   // Never destroyed: templates, and the drawables in them, last until the process ends.
-  static auto* all = new std::list<Drawable*>();
-  return *all;
+  static auto* running = new std::list<Drawable*>();
+  return *running;
 }
+
+uint64_t drawablesMade = 0;
 
 bool IsBelowAny(const Drawable& drawable, const std::unordered_set<const SceneObject*>& objects) {
   for (Ref<SceneObject> above = drawable.Owner()->Parent(); above; above = above->Parent()) {
@@ -23,10 +27,20 @@ bool IsBelowAny(const Drawable& drawable, const std::unordered_set<const SceneOb
 
 }  // namespace
 
-Drawable::Drawable() : entry(AllDrawables().insert(AllDrawables().end(), this)) {}
+Drawable::Drawable() : serial(drawablesMade++) {}
 
 Drawable::~Drawable() {
-  AllDrawables().erase(entry);
+  if (entry) {
+    RunningDrawables().erase(*entry);
+  }
+}
+
+void Drawable::OnRunningChanged() {
+  if (IsRunning() && !entry) {
+    entry = RunningDrawables().insert(RunningDrawables().end(), this);
+  } else if (!IsRunning() && entry) {
+    RunningDrawables().erase(*std::exchange(entry, std::nullopt));
+  }
 }
 
 void Drawable::Describe(Fields& fields) {
@@ -38,13 +52,10 @@ bool Drawable::IsSeenBy(const Camera& camera) const {
 }
 
 std::vector<Drawable*> Drawable::TopLevel() {
-  std::vector<Drawable*> running;
+  std::vector<Drawable*> running(RunningDrawables().begin(), RunningDrawables().end());
+  std::ranges::sort(running, {}, &Drawable::serial);
   std::unordered_set<const SceneObject*> groups;
-  for (Drawable* drawable : AllDrawables()) {
-    if (!drawable->IsRunning()) {
-      continue;
-    }
-    running.push_back(drawable);
+  for (const Drawable* drawable : running) {
     if (drawable->IsGroup()) {
       groups.insert(drawable->Owner().Pointer());
     }

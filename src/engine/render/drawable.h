@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <list>
+#include <optional>
 
 #include "engine/scene/component.h"
 
@@ -32,5 +34,10 @@ class Drawable : public Component {
   int sortingOrder = 0;
 
  private:
-  std::list<Drawable*>::iterator entry;
+  void OnRunningChanged() final;
+
+  /// Its place in the order of creation.
+  uint64_t serial;
+  /// In the list of running drawables, while it runs. Thousands more wait in templates and hidden screens.
+  std::optional<std::list<Drawable*>::iterator> entry;
 };

@@ -73,6 +73,10 @@ class Component : public Object {
 
  private:
   friend class LifeCycle;
+
+  /// For the engine's own kinds of component, which keep lists of those that run. Called just as
+  /// `IsRunning` changes, before OnEnable or OnDisable.
+  virtual void OnRunningChanged() {}
   friend class SceneObject;
 
   Ref<SceneObject> owner;

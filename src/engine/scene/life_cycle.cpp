@@ -127,6 +127,7 @@ void LifeCycle::Refresh(Component& component) {
     return;
   }
   component.running = shouldRun;
+  component.OnRunningChanged();
   if (shouldRun && !std::exchange(component.listed, true)) {
     listedComponents.push_back(&component);
   }

@@ -172,6 +172,26 @@ TEST_F(DrawingTest, AGroupMergesItsBatchesAndClipsTheModelsBelowIt) {
   EXPECT_EQ(Renderer::Statistics().draws, 3);
 }
 
+TEST_F(DrawingTest, DrawablesAreTakenWhileTheyRunInTheOrderTheyWereMade) {
+  const Ref<MeshRenderer> first = Square({0, 0, 0}, "#FFFFFF");
+  const Ref<MeshRenderer> second = Square({0, 0, 0}, "#FF0000");
+  const auto placeOf = [](const Ref<MeshRenderer>& drawable) {
+    const std::vector<Drawable*> all = Drawable::TopLevel();
+    return std::ranges::find(all, drawable.Pointer()) - all.begin();
+  };
+  first->SetEnabled(false);
+  second->Owner()->SetActive(false);
+  EXPECT_EQ(Drawable::TopLevel().size(), 0);
+
+  second->Owner()->SetActive(true);
+  first->SetEnabled(true);
+  EXPECT_EQ(placeOf(first), 0);
+  EXPECT_EQ(placeOf(second), 1);
+  Destroy(first->Owner());
+  RunFrames();
+  EXPECT_EQ(placeOf(second), 0);
+}
+
 TEST_F(DrawingTest, EdgesAreSmoothExceptAtTheLowestQuality) {
   Square({0.05f, 0, 0}, "#FFFFFF");
   EXPECT_THAT(At(2, 0), LooksLike("#808080"));
