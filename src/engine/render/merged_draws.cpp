@@ -66,6 +66,12 @@ JoinedMeshes::Key KeyOf(const std::vector<const DrawCall*>& group, bool sortedBy
 void SortAnew(JoinedMesh& mesh, const std::vector<const DrawCall*>& group, const Mat4& fromWorld,
               const Vec4& eye) {
   MeshData shape;
+  size_t vertexCount = 0;
+  for (const DrawCall* call : group) {
+    vertexCount += call->mesh->Data().vertices.size();
+  }
+  shape.vertices.reserve(vertexCount);
+  shape.triangles.reserve(mesh.indexCount);
   for (const DrawCall* call : group) {
     shape.AppendShape(call->mesh->Data(), fromWorld * call->model);
   }
