@@ -62,19 +62,39 @@ JoinedMeshes::Key KeyOf(const std::vector<const DrawCall*>& group, bool sortedBy
   return key;
 }
 
+/// The meshes of a group as one, in the group's own space; only their vertices and triangles if `shapeOnly`.
+MeshData Joined(const std::vector<const DrawCall*>& group, const Mat4& fromWorld, bool shapeOnly) {
+  size_t vertexCount = 0;
+  size_t indexCount = 0;
+  for (const DrawCall* call : group) {
+    vertexCount += call->mesh->Data().vertices.size();
+    indexCount += call->mesh->Data().triangles.size();
+  }
+  // Lists that grew mesh by mesh would copy themselves over and over.
+  MeshData data;
+  data.vertices.reserve(vertexCount);
+  data.triangles.reserve(indexCount);
+  if (!shapeOnly) {
+    data.normals.reserve(vertexCount);
+    data.outlineNormals.reserve(vertexCount);
+    data.uvs.reserve(vertexCount);
+    data.colors.reserve(vertexCount);
+    data.channels.reserve(vertexCount);
+  }
+  for (const DrawCall* call : group) {
+    if (shapeOnly) {
+      data.AppendShape(call->mesh->Data(), fromWorld * call->model);
+    } else {
+      data.Append(call->mesh->Data(), fromWorld * call->model);
+    }
+  }
+  return data;
+}
+
 /// For a view that has moved, which needs no more of the meshes than their shapes.
 void SortAnew(JoinedMesh& mesh, const std::vector<const DrawCall*>& group, const Mat4& fromWorld,
               const Vec4& eye) {
-  MeshData shape;
-  size_t vertexCount = 0;
-  for (const DrawCall* call : group) {
-    vertexCount += call->mesh->Data().vertices.size();
-  }
-  shape.vertices.reserve(vertexCount);
-  shape.triangles.reserve(mesh.indexCount);
-  for (const DrawCall* call : group) {
-    shape.AppendShape(call->mesh->Data(), fromWorld * call->model);
-  }
+  MeshData shape = Joined(group, fromWorld, true);
   mesh.facingCount = PutFacingFirst(shape, eye);
   mesh.eye = eye;
   mesh.vertices.UploadIndices(shape.triangles);
@@ -132,10 +152,7 @@ DrawCall MergedDraws::Join(const Group& group, const View& view, JoinedMeshes& k
   JoinedMesh* found = kept.Find(key);
   const JoinedMesh* mesh = found;
   if (found == nullptr) {
-    MeshData data;
-    for (const DrawCall* call : group) {
-      data.Append(call->mesh->Data(), fromWorld * call->model);
-    }
+    MeshData data = Joined(group, fromWorld, false);
     JoinedMesh made{.indexCount = static_cast<uint32_t>(data.triangles.size()),
                     .facingCount = eye ? std::optional(PutFacingFirst(data, *eye)) : std::nullopt,
                     .eye = eye.value_or(Vec4(0))};
