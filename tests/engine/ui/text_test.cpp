@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include "engine/ui/label.h"
+#include "engine/ui/text/font.h"
 #include "engine/ui/text/text_block.h"
 #include "support/scene_test.h"
 
@@ -35,6 +38,16 @@ TEST(RichText, ReadsTagsAndShowsAnythingMalformedHarmlessly) {
   EXPECT_EQ(nested.at(0).color, (Color{0, 0, 1, 1}));
   EXPECT_EQ(nested.at(1).color, (Color{1, 0, 0, 1}));
   EXPECT_EQ(nested.at(2).color, std::nullopt);
+}
+
+TEST(FontTest, GlyphsAreReadFromTheFileWithoutMappingIt) {
+  for (const char32_t character : std::u32string_view(U"精灵图鉴Brewlet")) {
+    EXPECT_FALSE(Font::Get().FieldOf(Font::Get().GlyphOf(character)).distances.empty());
+  }
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    EXPECT_EQ(line.find("/fonts/"), std::string::npos) << line;
+  }
 }
 
 TEST(TextBlock, BreaksBetweenWordsAndCharactersButNeverBeforePunctuation) {

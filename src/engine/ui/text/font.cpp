@@ -1,7 +1,10 @@
 #include "engine/ui/text/font.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include FT_ADVANCES_H
@@ -37,14 +40,46 @@ FontFile FindFontFile() {
   return file;
 }
 
+unsigned long ReadFont(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+  // With nothing to read, FreeType only asks whether it may go there.
+  if (count == 0) {
+    return offset <= stream->size ? 0 : 1;
+  }
+  const ssize_t read = pread(stream->descriptor.value, buffer, count, static_cast<off_t>(offset));
+  return read < 0 ? 0 : static_cast<unsigned long>(read);
+}
+
+void CloseFont(FT_Stream stream) {
+  close(stream->descriptor.value);
+}
+
+/// Reads the file as it is needed. A mapped font, which FreeType would make of it, keeps every page that a
+/// glyph has touched among the game's memory: about 10 MB of a Chinese font.
+bool OpenStream(const std::string& path, FT_StreamRec& stream) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  if (file < 0 || fstat(file, &status) != 0) {
+    if (file >= 0) {
+      close(file);
+    }
+    return false;
+  }
+  stream.size = static_cast<unsigned long>(status.st_size);
+  stream.descriptor.value = file;
+  stream.read = &ReadFont;
+  stream.close = &CloseFont;
+  return true;
+}
+
 }  // namespace
 
 struct Font::Face {
-  // This also frees the face.
+  // This also frees the face, which closes the stream.
   ~Face() { FT_Done_FreeType(library); }
 
   FT_Library library = nullptr;
   FT_Face handle = nullptr;
+  FT_StreamRec stream{};
 };
 
 Font& Font::Get() {
@@ -54,8 +89,9 @@ Font& Font::Get() {
 
 Font::Font() : face(std::make_unique<Face>()) {
   const FontFile file = FindFontFile();
-  if (FT_Init_FreeType(&face->library) != 0 ||
-      FT_New_Face(face->library, file.path.c_str(), file.index, &face->handle) != 0 ||
+  FT_Open_Args opening{.flags = FT_OPEN_STREAM, .stream = &face->stream};
+  if (FT_Init_FreeType(&face->library) != 0 || !OpenStream(file.path, face->stream) ||
+      FT_Open_Face(face->library, &opening, file.index, &face->handle) != 0 ||
       FT_Set_Pixel_Sizes(face->handle, 0, kTexelsPerEm) != 0) {
     throw EngineFault("No usable font was found: install fonts-noto-cjk");
   }
