@@ -73,11 +73,11 @@ class Component : public Object {
 
  private:
   friend class LifeCycle;
+  friend class SceneObject;
 
   /// For the engine's own kinds of component, which keep lists of those that run. Called just as
   /// `IsRunning` changes, before OnEnable or OnDisable.
   virtual void OnRunningChanged() {}
-  friend class SceneObject;
 
   Ref<SceneObject> owner;
   ObjectFactory factory = nullptr;
