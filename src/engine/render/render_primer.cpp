@@ -29,5 +29,8 @@ void RenderPrimer::OnFrame() {
         Renderer::Prime(swapped);
       }
     }
+    if (waiting->empty()) {
+      Renderer::ReleaseCompiler();
+    }
   }
 }

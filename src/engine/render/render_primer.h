@@ -8,7 +8,8 @@
 
 /// The driver compiles a shader anew for each state and layout that it is first drawn with, which stalls the
 /// first frame of a screen. Put on a loading screen, this draws with each of the content's materials ahead,
-/// a few in each frame, whether or not the frame is drawn. It shows nothing.
+/// a few in each frame, whether or not the frame is drawn. It shows nothing. Once it has drawn with them all,
+/// the compiler's memory is released.
 class RenderPrimer : public Component {
  public:
   void Describe(Fields& fields) override;

@@ -265,3 +265,14 @@ void Renderer::Prime(const Material& material) {
     primed.Resolve();
   }
 }
+
+void Renderer::ReleaseCompiler() {
+  if (!GlContext::IsOpen()) {
+    return;
+  }
+  glReleaseShaderCompiler();
+#ifdef __GLIBC__
+  // The compiler's tables were many small blocks, which the allocator would otherwise keep.
+  malloc_trim(0);
+#endif
+}

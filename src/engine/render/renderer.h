@@ -40,4 +40,7 @@ class Renderer {
   /// Draws a triangle with the material, as a batch and as a mesh, at each sample count the screen is drawn
   /// with, into a target that nothing shows: the driver then compiles now what those draws need.
   static void Prime(const Material& material);
+  /// Frees what the driver needs only to compile shaders, once they are all compiled. A shader compiled
+  /// later still compiles, only more slowly.
+  static void ReleaseCompiler();
 };

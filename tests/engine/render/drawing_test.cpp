@@ -87,6 +87,22 @@ TEST_F(DrawingTest, PrimingWithEveryMaterialLeavesThePictureAsItWas) {
   EXPECT_THAT(At(0, 0), LooksLike("#FF0000"));
 }
 
+TEST_F(DrawingTest, ShadersStillCompileAndDrawAfterTheCompilerIsReleased) {
+  Square({0, 0, 0}, "#FF0000");
+  Renderer::ReleaseCompiler();
+  const Shader fresh("Fresh", R"(
+#ifdef VERTEX
+layout(location = 0) in vec3 aPosition;
+void main() { gl_Position = vec4(aPosition, 1.0); }
+#else
+out vec4 oColor;
+void main() { oColor = vec4(1.0); }
+#endif
+)");
+  EXPECT_TRUE(fresh.Compiled({}).IsUsable());
+  EXPECT_THAT(At(0, 0), LooksLike("#FF0000"));
+}
+
 TEST_F(DrawingTest, SolidsHideWhatIsBehindAndTransparentThingsBlendFromFarToNear) {
   const std::string blended = R"("base": "Unlit", "blend": "Alpha", "queue": 3000, "depthWrite": false)";
   Square({0, 3, -2}, "#0000FF80", blended);
