@@ -28,21 +28,26 @@ bool CarriesOn(const DrawCall& earlier, const DrawCall& later) {
          LookAlike(earlier, later);
 }
 
-/// Returns how many indexes face the eye, which is a point (w = 1) or a direction (w = 0).
+/// Returns how many indexes face the eye, which is a point (w = 1) or a direction (w = 0). Each side keeps
+/// its order.
 uint32_t PutFacingFirst(MeshData& data, const Vec4& eye) {
-  std::vector<uint32_t> facing;
+  uint32_t* const corners = data.triangles.data();
   std::vector<uint32_t> averted;
-  facing.reserve(data.triangles.size());
-  for (auto corners = data.triangles.begin(); corners != data.triangles.end(); corners += 3) {
-    const Vec3 first = data.vertices[corners[0]];
-    const Vec3 normal = glm::cross(data.vertices[corners[1]] - first, data.vertices[corners[2]] - first);
-    std::vector<uint32_t>& side = glm::dot(normal, Vec3(eye) - first * eye.w) >= 0 ? facing : averted;
-    side.insert(side.end(), corners, corners + 3);
+  size_t facingEnd = 0;
+  for (size_t at = 0; at + 2 < data.triangles.size(); at += 3) {
+    const uint32_t* corner = corners + at;
+    const Vec3 first = data.vertices[corner[0]];
+    const Vec3 normal = glm::cross(data.vertices[corner[1]] - first, data.vertices[corner[2]] - first);
+    if (glm::dot(normal, Vec3(eye) - first * eye.w) >= 0) {
+      // Never ahead of `corner`, so the triangles still to be looked at stay where they are.
+      std::copy_n(corner, 3, corners + facingEnd);
+      facingEnd += 3;
+    } else {
+      averted.insert(averted.end(), corner, corner + 3);
+    }
   }
-  const auto count = static_cast<uint32_t>(facing.size());
-  facing.insert(facing.end(), averted.begin(), averted.end());
-  data.triangles = std::move(facing);
-  return count;
+  std::ranges::copy(averted, corners + facingEnd);
+  return static_cast<uint32_t>(facingEnd);
 }
 
 /// Whatever makes the joined mesh of a group what it is, but for the eye that its triangles are sorted for.

@@ -23,21 +23,28 @@ void PointAt(Attribute attribute, size_t offset, size_t stride) {
                         BufferOffset(offset));
 }
 
-/// Lays lists of attributes end to end, for one vertex buffer.
-struct AttributePacker {
+/// Lays lists of attributes end to end in the bound vertex buffer, which must hold them all.
+struct AttributeWriter {
+  template <class T>
+  static size_t BytesOf(const std::vector<T>& values, size_t vertexCount) {
+    return values.size() == vertexCount ? values.size() * sizeof(T) : 0;
+  }
+
   template <class T>
   void Add(Attribute attribute, const std::vector<T>& values) {
     if (values.size() != vertexCount) {
       glDisableVertexAttribArray(static_cast<GLuint>(attribute));
       return;
     }
-    PointAt<T>(attribute, bytes.size(), sizeof(T));
-    const auto added = std::as_bytes(std::span(values));
-    bytes.insert(bytes.end(), added.begin(), added.end());
+    PointAt<T>(attribute, offset, sizeof(T));
+    const size_t bytes = values.size() * sizeof(T);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes),
+                    values.data());
+    offset += bytes;
   }
 
   size_t vertexCount = 0;
-  std::vector<std::byte> bytes;
+  size_t offset = 0;
 };
 
 }  // namespace
@@ -62,15 +69,20 @@ void VertexArray::BeginUpload(std::span<const uint32_t> indices, unsigned usage)
 
 void VertexArray::Upload(const MeshData& data) {
   BeginUpload(data.triangles, GL_STATIC_DRAW);
-  AttributePacker packer{.vertexCount = data.vertices.size()};
-  packer.Add(Attribute::Position, data.vertices);
-  packer.Add(Attribute::Normal, data.normals);
-  packer.Add(Attribute::Uv, data.uvs);
-  packer.Add(Attribute::Color, data.colors);
-  packer.Add(Attribute::Channels, data.channels);
-  packer.Add(Attribute::OutlineNormal, data.outlineNormals);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packer.bytes.size()), packer.bytes.data(),
-               GL_STATIC_DRAW);
+  const size_t count = data.vertices.size();
+  const size_t bytes =
+      AttributeWriter::BytesOf(data.vertices, count) + AttributeWriter::BytesOf(data.normals, count) +
+      AttributeWriter::BytesOf(data.uvs, count) + AttributeWriter::BytesOf(data.colors, count) +
+      AttributeWriter::BytesOf(data.channels, count) + AttributeWriter::BytesOf(data.outlineNormals, count);
+  // Storage first and each list straight into it, so that the lists are copied once.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STATIC_DRAW);
+  AttributeWriter writer{.vertexCount = count};
+  writer.Add(Attribute::Position, data.vertices);
+  writer.Add(Attribute::Normal, data.normals);
+  writer.Add(Attribute::Uv, data.uvs);
+  writer.Add(Attribute::Color, data.colors);
+  writer.Add(Attribute::Channels, data.channels);
+  writer.Add(Attribute::OutlineNormal, data.outlineNormals);
 }
 
 void VertexArray::Upload(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices) {
