@@ -2,7 +2,12 @@
 
 #include <meshoptimizer.h>
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
+#include <set>
+#include <thread>
+#include <vector>
 
 #include "engine/render/mesh.h"
 
@@ -10,6 +15,8 @@ namespace {
 
 /// The ratio between the errors of neighbouring levels.
 constexpr float kStep = 1.5f;
+/// The most threads that make levels at once: a view that wants hundreds keeps them all busy.
+constexpr unsigned kMostThreads = 8;
 
 /// The triangles that remain. The edges of crisp paint survive, since the vertices along them are doubled.
 std::vector<uint32_t> Simplify(const Mesh& mesh, Mesh::IndexRange range, float error) {
@@ -43,20 +50,85 @@ MeshData Extract(const MeshData& whole, std::vector<uint32_t> triangles) {
           .triangles = std::move(triangles)};
 }
 
+/// The level of the sub-mesh whose error is the step to that power. It only reads the mesh.
+MeshData MakeLevel(const Mesh& mesh, int subMesh, int power) {
+  const Mesh::IndexRange range = mesh.SubMesh(subMesh);
+  const float error = std::pow(kStep, static_cast<float>(power));
+  return range.count > 0 ? Extract(mesh.Data(), Simplify(mesh, range, error)) : MeshData{};
+}
+
+/// Runs `work(index)` for each index below `count`, spread over threads, and rethrows what the first that
+/// failed threw.
+template <class Work>
+void RunSideBySide(size_t count, const Work& work) {
+  const size_t threadCount =
+      std::min<size_t>({count, std::max(1U, std::thread::hardware_concurrency()), kMostThreads});
+  std::vector<std::exception_ptr> failures(threadCount);
+  {
+    std::vector<std::jthread> threads;
+    for (size_t thread = 0; thread < threadCount; ++thread) {
+      threads.emplace_back([&, thread] {
+        try {
+          for (size_t index = thread; index < count; index += threadCount) {
+            work(index);
+          }
+        } catch (...) {
+          failures[thread] = std::current_exception();
+        }
+      });
+    }
+  }
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) {
+      std::rethrow_exception(failure);
+    }
+  }
+}
+
 }  // namespace
 
 DetailLevels::DetailLevels() = default;
 
 DetailLevels::~DetailLevels() = default;
 
+DetailLevels::Key DetailLevels::KeyOf(int subMesh, float error) {
+  return {subMesh, static_cast<int>(std::floor(std::log(error) / std::log(kStep)))};
+}
+
 const Mesh& DetailLevels::Within(const Mesh& mesh, int subMesh, float error) {
-  const auto power = static_cast<int>(std::floor(std::log(error) / std::log(kStep)));
-  std::unique_ptr<Mesh>& level = levels[{subMesh, power}];
+  const Key key = KeyOf(subMesh, error);
+  std::unique_ptr<Mesh>& level = levels[key];
   if (!level) {
-    const Mesh::IndexRange range = mesh.SubMesh(subMesh);
-    const float levelError = std::pow(kStep, static_cast<float>(power));
-    level = std::make_unique<Mesh>(range.count > 0 ? Extract(mesh.Data(), Simplify(mesh, range, levelError))
-                                                   : MeshData{});
+    level = std::make_unique<Mesh>(MakeLevel(mesh, subMesh, key.second));
   }
   return *level;
+}
+
+void DetailLevels::MakeTogether(std::span<const Wanted> wanted) {
+  struct Job {
+    DetailLevels* levels;
+    const Mesh* mesh;
+    Key key;
+    MeshData made;
+  };
+  std::vector<Job> jobs;
+  std::set<std::pair<DetailLevels*, Key>> planned;
+  for (const Wanted& one : wanted) {
+    DetailLevels* const levels = one.mesh->detailLevels.get();
+    if (levels == nullptr || !std::isnormal(one.error)) {
+      continue;
+    }
+    const Key key = KeyOf(one.subMesh, one.error);
+    if (!levels->levels.contains(key) && planned.insert({levels, key}).second) {
+      jobs.push_back({levels, one.mesh, key, {}});
+    }
+  }
+  RunSideBySide(jobs.size(), [&jobs](size_t index) {
+    Job& job = jobs[index];
+    job.made = MakeLevel(*job.mesh, job.key.first, job.key.second);
+  });
+  // Meshes are made here, on the calling thread, since each takes a revision of its own.
+  for (Job& job : jobs) {
+    job.levels->levels[job.key] = std::make_unique<Mesh>(std::move(job.made));
+  }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 
+#include "engine/render/detail_levels.h"
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -120,6 +121,14 @@ void DrawList::MoveBeforeGlass() {
 }
 
 void DrawList::Simplify(float coarseness) {
+  std::vector<DetailLevels::Wanted> wanted;
+  for (const Entry& entry : entries) {
+    if (entry.original.unseenError > 0) {
+      wanted.push_back(
+          {entry.original.mesh, entry.original.subMesh, entry.original.unseenError * coarseness});
+    }
+  }
+  DetailLevels::MakeTogether(wanted);
   for (auto& [key, call, original] : entries) {
     const float error = original.unseenError * coarseness;
     if (const Mesh* simpler = error > 0 ? original.mesh->Simplified(original.subMesh, error) : nullptr) {

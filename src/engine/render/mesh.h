@@ -72,6 +72,9 @@ class Mesh : public Resource {
   const VertexArray& Uploaded() const;
 
  private:
+  /// It makes the levels of many meshes at once.
+  friend class DetailLevels;
+
   void Changed();
   IndexRange AllTriangles() const;
 

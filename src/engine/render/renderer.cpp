@@ -42,6 +42,9 @@ void KeepFreedMemoryAtHand() {
   constexpr int kMegabyte = 1 << 20;
   mallopt(M_MMAP_THRESHOLD, 8 * kMegabyte);
   mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+  // The threads that make simpler meshes would otherwise each keep an arena of their own, and the memory
+  // freed in it: 4 MB more.
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
+#include "engine/render/detail_levels.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/picture_test.h"
 
@@ -137,6 +138,30 @@ TEST_F(ReductionTest, AMeshThatHasBeenChangedIsNoLongerDrawnFromItsOldLevels) {
   ASSERT_NE(mesh->Simplified(0, 0.05f), nullptr);
   mesh->SetVertices(mesh->Vertices());
   EXPECT_EQ(mesh->Simplified(0, 0.05f), nullptr);
+}
+
+TEST_F(ReductionTest, LevelsMadeSideBySideAreThoseMadeOneByOneAndAreKept) {
+  const MeshData& body = Mesh::Load("SampleCreature#Body")->Data();
+  Mesh together(body);
+  Mesh oneByOne(body);
+  Mesh notAllowed(body);
+  together.AllowSimplifying();
+  oneByOne.AllowSimplifying();
+  const std::vector<DetailLevels::Wanted> wanted{
+      {&together, 0, 0.05f}, {&together, 0, 0.05f}, {&together, 0, 0.3f}, {&notAllowed, 0, 0.05f}};
+
+  DetailLevels::MakeTogether(wanted);
+  const Mesh* kept = together.Simplified(0, 0.05f);
+  DetailLevels::MakeTogether(wanted);
+
+  EXPECT_EQ(together.Simplified(0, 0.05f), kept);
+  EXPECT_EQ(notAllowed.Simplified(0, 0.05f), nullptr);
+  for (const float error : {0.05f, 0.3f}) {
+    EXPECT_EQ(together.Simplified(0, error)->Triangles(), oneByOne.Simplified(0, error)->Triangles());
+    EXPECT_EQ(together.Simplified(0, error)->Vertices(), oneByOne.Simplified(0, error)->Vertices());
+  }
+  EXPECT_LT(together.Simplified(0, 0.3f)->Triangles().size(),
+            together.Simplified(0, 0.05f)->Triangles().size());
 }
 
 }  // namespace
