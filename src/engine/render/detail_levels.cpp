@@ -18,16 +18,19 @@ constexpr float kStep = 1.5f;
 /// The most threads that make levels at once: a view that wants hundreds keeps them all busy.
 constexpr unsigned kMostThreads = 8;
 
-/// The triangles that remain. The edges of crisp paint survive, since the vertices along them are doubled.
-std::vector<uint32_t> Simplify(const Mesh& mesh, Mesh::IndexRange range, float error) {
+/// Cuts `triangles`, which starts with room for as many indexes as the range, to those that remain. The
+/// edges of crisp paint survive, since the vertices along them are doubled. It only reads the mesh.
+void Simplify(const Mesh& mesh, Mesh::IndexRange range, int power, std::vector<uint32_t>& triangles) {
+  if (range.count == 0) {
+    triangles.clear();
+    return;
+  }
+  const float error = std::pow(kStep, static_cast<float>(power));
   const float* points = &mesh.Vertices().front().x;
   const size_t pointCount = mesh.Vertices().size();
   const float size = meshopt_simplifyScale(points, pointCount, sizeof(Vec3));
-  std::vector<uint32_t> triangles(range.count);
   triangles.resize(meshopt_simplify(triangles.data(), &mesh.Triangles()[range.first], range.count, points,
                                     pointCount, sizeof(Vec3), 0, error / size, 0, nullptr));
-  triangles.shrink_to_fit();
-  return triangles;
 }
 
 /// Those triangles of the mesh, with only the vertices that they use.
@@ -50,11 +53,10 @@ MeshData Extract(const MeshData& whole, std::vector<uint32_t> triangles) {
           .triangles = std::move(triangles)};
 }
 
-/// The level of the sub-mesh whose error is the step to that power. It only reads the mesh.
-MeshData MakeLevel(const Mesh& mesh, int subMesh, int power) {
-  const Mesh::IndexRange range = mesh.SubMesh(subMesh);
-  const float error = std::pow(kStep, static_cast<float>(power));
-  return range.count > 0 ? Extract(mesh.Data(), Simplify(mesh, range, error)) : MeshData{};
+/// The level made of the triangles that simplifying kept.
+MeshData LevelOf(const Mesh& mesh, std::vector<uint32_t> triangles) {
+  triangles.shrink_to_fit();
+  return triangles.empty() ? MeshData{} : Extract(mesh.Data(), std::move(triangles));
 }
 
 /// Runs `work(index)` for each index below `count`, spread over threads, and rethrows what the first that
@@ -99,7 +101,10 @@ const Mesh& DetailLevels::Within(const Mesh& mesh, int subMesh, float error) {
   const Key key = KeyOf(subMesh, error);
   std::unique_ptr<Mesh>& level = levels[key];
   if (!level) {
-    level = std::make_unique<Mesh>(MakeLevel(mesh, subMesh, key.second));
+    const Mesh::IndexRange range = mesh.SubMesh(subMesh);
+    std::vector<uint32_t> triangles(range.count);
+    Simplify(mesh, range, key.second, triangles);
+    level = std::make_unique<Mesh>(LevelOf(mesh, std::move(triangles)));
   }
   return *level;
 }
@@ -109,7 +114,8 @@ void DetailLevels::MakeTogether(std::span<const Wanted> wanted) {
     DetailLevels* levels;
     const Mesh* mesh;
     Key key;
-    MeshData made;
+    Mesh::IndexRange range;
+    std::vector<uint32_t> triangles;
   };
   std::vector<Job> jobs;
   std::set<std::pair<DetailLevels*, Key>> planned;
@@ -120,15 +126,17 @@ void DetailLevels::MakeTogether(std::span<const Wanted> wanted) {
     }
     const Key key = KeyOf(one.subMesh, one.error);
     if (!levels->levels.contains(key) && planned.insert({levels, key}).second) {
-      jobs.push_back({levels, one.mesh, key, {}});
+      const Mesh::IndexRange range = one.mesh->SubMesh(one.subMesh);
+      jobs.push_back({levels, one.mesh, key, range, std::vector<uint32_t>(range.count)});
     }
   }
+  // The threads only simplify. What the levels keep is allocated here, on the calling thread, so that the
+  // allocator's memory is not broken up between threads; and each mesh takes a revision of its own.
   RunSideBySide(jobs.size(), [&jobs](size_t index) {
     Job& job = jobs[index];
-    job.made = MakeLevel(*job.mesh, job.key.first, job.key.second);
+    Simplify(*job.mesh, job.range, job.key.second, job.triangles);
   });
-  // Meshes are made here, on the calling thread, since each takes a revision of its own.
   for (Job& job : jobs) {
-    job.levels->levels[job.key] = std::make_unique<Mesh>(std::move(job.made));
+    job.levels->levels[job.key] = std::make_unique<Mesh>(LevelOf(*job.mesh, std::move(job.triangles)));
   }
 }
