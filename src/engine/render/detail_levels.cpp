@@ -6,6 +6,7 @@
 #include <cmath>
 #include <exception>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -66,18 +67,27 @@ void RunSideBySide(size_t count, const Work& work) {
   const size_t threadCount =
       std::min<size_t>({count, std::max(1U, std::thread::hardware_concurrency()), kMostThreads});
   std::vector<std::exception_ptr> failures(threadCount);
+  const auto runShare = [&](size_t share) {
+    try {
+      for (size_t index = share; index < count; index += threadCount) {
+        work(index);
+      }
+    } catch (...) {
+      failures[share] = std::current_exception();
+    }
+  };
   {
     std::vector<std::jthread> threads;
-    for (size_t thread = 0; thread < threadCount; ++thread) {
-      threads.emplace_back([&, thread] {
-        try {
-          for (size_t index = thread; index < count; index += threadCount) {
-            work(index);
-          }
-        } catch (...) {
-          failures[thread] = std::current_exception();
-        }
-      });
+    size_t started = 0;
+    try {
+      for (; started < threadCount; ++started) {
+        threads.emplace_back(runShare, started);
+      }
+    } catch (const std::system_error&) {
+      // Where the system gives no more threads, this one takes the shares that are left.
+    }
+    for (size_t share = started; share < threadCount; ++share) {
+      runShare(share);
     }
   }
   for (const std::exception_ptr& failure : failures) {
