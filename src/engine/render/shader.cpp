@@ -2,6 +2,7 @@
 
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/assets/content_files.h"
 #include "engine/render/gpu/program.h"
@@ -31,6 +32,12 @@ std::string Expand(const std::string& path, std::set<std::string>& included) {
   return expanded;
 }
 
+/// Kept for good: there are few, and compiling one again would stall a frame.
+std::unordered_map<std::string, std::shared_ptr<Shader>>& Loaded() {
+  static std::unordered_map<std::string, std::shared_ptr<Shader>> loaded;
+  return loaded;
+}
+
 }  // namespace
 
 Shader::Shader(std::string name, std::string source) : name(std::move(name)), source(std::move(source)) {
@@ -40,9 +47,7 @@ Shader::Shader(std::string name, std::string source) : name(std::move(name)), so
 Shader::~Shader() = default;
 
 std::shared_ptr<Shader> Shader::Load(const std::string& name) {
-  // Kept for good: there are few, and compiling one again would stall a frame.
-  static std::unordered_map<std::string, std::shared_ptr<Shader>> loaded;
-  std::shared_ptr<Shader>& shader = loaded[name];
+  std::shared_ptr<Shader>& shader = Loaded()[name];
   if (!shader) {
     std::set<std::string> included;
     shader = std::make_shared<Shader>(name, Expand(PathOf(name), included));
@@ -51,6 +56,10 @@ std::shared_ptr<Shader> Shader::Load(const std::string& name) {
 }
 
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {
+  // A shader already loaded needs no look at the disk, which a whole model's materials would make often.
+  if (const auto found = Loaded().find(name); found != Loaded().end() && found->second) {
+    return found->second;
+  }
   return ContentFiles::Exists(PathOf(name)) ? Load(name) : nullptr;
 }
 
