@@ -25,7 +25,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Each segment starts on a page of its own: otherwise this linker may place thread-local data that follows
+  # the code on a page that nothing maps, and the loader then fails to protect it, refusing to start the program.
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 # Applies the sanitizers, when they are on, to a target and to whatever links it.
