@@ -1,4 +1,5 @@
 #include "engine/assets/content_check.h"
+#include "engine/assets/object_json.h"
 #include "engine/scene/message_call.h"
 #include "support/scene_test.h"
 
@@ -63,6 +64,20 @@ TEST_F(ContentTest, OverridesAreLaidOverBasesAtAnyDepth) {
   EXPECT_EQ(head->Child(1)->Layer(), Layers::IndexOf("UI"));
   EXPECT_FALSE(head->Child(1)->Get<Lamp>());
   EXPECT_EQ(Content::Template<Lamp>("Bulb")->watts, 60);
+}
+
+TEST_F(ContentTest, ABaseGivesTheSameObjectEveryTimeItIsUsed) {
+  WriteContent("templates/Kinds.json", R"({"layer": "UI", "odd": {"real": 0.1, "whole": 7, "large": 9007199254740993,
+      "tiny": 1e-30, "negative": -2.5, "text": "\u6c49 \"quoted\"", "list": [1, 2.0, true, null, {"empty": []}]}})");
+  WriteContent("templates/First.json", R"({"base": "Kinds"})");
+  WriteContent("templates/Second.json", R"({"base": "Kinds", "layer": "Default"})");
+
+  const Json first = ExpandObjectFile("templates/First.json", {});
+  const Json second = ExpandObjectFile("templates/Second.json", {});
+  EXPECT_EQ(first["odd"], second["odd"]);
+  EXPECT_TRUE(second["odd"]["list"].At(1).GetKind() == Json::Kind::Real);
+  EXPECT_EQ(first["layer"].AsText(), "UI");
+  EXPECT_EQ(second["layer"].AsText(), "Default");
 }
 
 TEST_F(ContentTest, ACopyRepointsReferencesInsideItAndKeepsTheOthers) {
