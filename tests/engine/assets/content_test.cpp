@@ -67,7 +67,8 @@ TEST_F(ContentTest, OverridesAreLaidOverBasesAtAnyDepth) {
 }
 
 TEST_F(ContentTest, ABaseGivesTheSameObjectEveryTimeItIsUsed) {
-  WriteContent("templates/Kinds.json", R"({"layer": "UI", "odd": {"real": 0.1, "whole": 7, "large": 9007199254740993,
+  WriteContent("templates/Kinds.json",
+               R"({"layer": "UI", "odd": {"real": 0.1, "whole": 7, "large": 9007199254740993,
       "tiny": 1e-30, "negative": -2.5, "text": "\u6c49 \"quoted\"", "list": [1, 2.0, true, null, {"empty": []}]}})");
   WriteContent("templates/First.json", R"({"base": "Kinds"})");
   WriteContent("templates/Second.json", R"({"base": "Kinds", "layer": "Default"})");
