@@ -8,6 +8,7 @@
 #include <malloc.h>
 #endif
 
+#include "engine/core/clock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/screen.h"
@@ -45,6 +46,23 @@ void KeepFreedMemoryAtHand() {
   // The threads that make simpler meshes would otherwise each keep an arena of their own, and the memory
   // freed in it: 4 MB more.
   mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+/// What stays free between frames is handed back every few seconds of play. Kept at hand, it grows as the
+/// blocks in use spread through the heap: over 50 brews and garden visits, from 33 to 51 MB. The frame after
+/// fetches its own blocks again, for a few milliseconds.
+void HandBackFreedMemoryNowAndThen() {
+#ifdef __GLIBC__
+  constexpr double kSecondsBetween = 5;
+  static double last = 0;
+  const double now = Clock::PreciseUnscaledTime();
+  // A clock that starts again, as a new game's does, starts the wait again.
+  if (now >= last && now - last < kSecondsBetween) {
+    return;
+  }
+  last = now;
+  malloc_trim(0);
 #endif
 }
 
@@ -188,6 +206,7 @@ void Renderer::RunFrameStep(bool draw) {
     return;
   }
   DrawScreen();
+  HandBackFreedMemoryNowAndThen();
   for (const std::string& path : paths) {
     // A failure is logged, and nobody is waiting for the result.
     std::ignore = Files::Write(path, ReadScreen().ToPng());
