@@ -2,22 +2,17 @@
 
 #include <meshoptimizer.h>
 
-#include <algorithm>
 #include <cmath>
-#include <exception>
 #include <set>
-#include <system_error>
-#include <thread>
 #include <vector>
 
+#include "engine/core/side_by_side.h"
 #include "engine/render/mesh.h"
 
 namespace {
 
 /// The ratio between the errors of neighbouring levels.
 constexpr float kStep = 1.5f;
-/// The most threads that make levels at once: a view that wants hundreds keeps them all busy.
-constexpr unsigned kMostThreads = 8;
 
 /// Cuts `triangles`, which starts with room for as many indexes as the range, to those that remain. The
 /// edges of crisp paint survive, since the vertices along them are doubled. It only reads the mesh.
@@ -58,43 +53,6 @@ MeshData Extract(const MeshData& whole, std::vector<uint32_t> triangles) {
 MeshData LevelOf(const Mesh& mesh, std::vector<uint32_t> triangles) {
   triangles.shrink_to_fit();
   return triangles.empty() ? MeshData{} : Extract(mesh.Data(), std::move(triangles));
-}
-
-/// Runs `work(index)` for each index below `count`, spread over threads, and rethrows what the first that
-/// failed threw.
-template <class Work>
-void RunSideBySide(size_t count, const Work& work) {
-  const size_t threadCount =
-      std::min<size_t>({count, std::max(1U, std::thread::hardware_concurrency()), kMostThreads});
-  std::vector<std::exception_ptr> failures(threadCount);
-  const auto runShare = [&](size_t share) {
-    try {
-      for (size_t index = share; index < count; index += threadCount) {
-        work(index);
-      }
-    } catch (...) {
-      failures[share] = std::current_exception();
-    }
-  };
-  {
-    std::vector<std::jthread> threads;
-    size_t started = 0;
-    try {
-      for (; started < threadCount; ++started) {
-        threads.emplace_back(runShare, started);
-      }
-    } catch (const std::system_error&) {
-      // Where the system gives no more threads, this one takes the shares that are left.
-    }
-    for (size_t share = started; share < threadCount; ++share) {
-      runShare(share);
-    }
-  }
-  for (const std::exception_ptr& failure : failures) {
-    if (failure) {
-      std::rethrow_exception(failure);
-    }
-  }
 }
 
 }  // namespace

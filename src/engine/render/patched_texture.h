@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/maths.h"
@@ -15,13 +16,20 @@ class PatchedTexture : public Texture {
   int Height() const override { return size.y; }
 
   /// The patch must fit. It reaches the GPU when the texture is next drawn.
-  void Paste(Bitmap patch, Vec2Int corner) { waiting.push_back({std::move(patch), corner}); }
+  void Paste(Bitmap patch, Vec2Int corner) { waiting.push_back({std::move(patch), {}, corner}); }
+  /// The same for a patch that `make` gives when the texture is next drawn. The patches that wait are made
+  /// side by side on several threads, so `make` must not change anything that another may read.
+  void Paste(std::function<Bitmap()> make, Vec2Int corner) {
+    waiting.push_back({{}, std::move(make), corner});
+  }
 
   void Bind() const override;
 
  private:
   struct Patch {
     Bitmap pixels;
+    /// Empty once the pixels are made.
+    std::function<Bitmap()> make;
     Vec2Int corner;
   };
 

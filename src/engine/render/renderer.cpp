@@ -38,16 +38,21 @@ std::vector<std::string> screenshotPaths;
 
 /// A software renderer allocates and frees megabytes for each draw. Handing them back to the system every
 /// time, as the allocator would, doubles the length of a frame.
-void KeepFreedMemoryAtHand() {
+bool KeepFreedMemoryAtHand() {
 #ifdef __GLIBC__
   constexpr int kMegabyte = 1 << 20;
   mallopt(M_MMAP_THRESHOLD, 8 * kMegabyte);
   mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
-  // The threads that make simpler meshes would otherwise each keep an arena of their own, and the memory
-  // freed in it: 4 MB more.
+  // The threads that make simpler meshes and unpack sprites would otherwise each keep an arena of their own,
+  // and the memory freed in it: 4 to 7 MB more.
   mallopt(M_ARENA_MAX, 1);
 #endif
+  return true;
 }
+
+/// Before main() and so before any thread: the allocator gives each of the first threads an arena of its
+/// own whatever the limit, and later threads take over the arenas that earlier ones left.
+[[maybe_unused]] const bool kFreedMemoryKeptAtHand = KeepFreedMemoryAtHand();
 
 /// What stays free between frames is handed back every few seconds of play. Kept at hand, it grows as the
 /// blocks in use spread through the heap: over 50 brews and garden visits, from 33 to 51 MB. The frame after
@@ -191,7 +196,6 @@ Bitmap ReadScreen() {
 }  // namespace
 
 Renderer::Renderer() {
-  KeepFreedMemoryAtHand();
   GlContext::Open();
   VertexArray::SetDefaults();
 }

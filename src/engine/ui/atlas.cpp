@@ -54,6 +54,20 @@ Bitmap Reduced(Bitmap picture, int factor) {
   return reduced;
 }
 
+/// The picture with its edge pixels repeated once all round, so that filtering never reaches a neighbour.
+Bitmap Padded(const Bitmap& picture) {
+  const Vec2Int size(picture.Width(), picture.Height());
+  Bitmap padded(size.x + 2, size.y + 2);
+  for (int y = -1; y <= size.y; ++y) {
+    const Pixel* from = &picture.At(0, ClampInt(y, 0, size.y - 1));
+    Pixel* to = &padded.At(0, y + 1);
+    to[0] = from[0];
+    std::copy_n(from, size.x, to + 1);
+    to[size.x + 1] = from[size.x - 1];
+  }
+  return padded;
+}
+
 Bitmap ToBitmap(const GlyphField& field) {
   Bitmap picture(field.width, field.height);
   for (size_t i = 0; i < field.distances.size(); ++i) {
@@ -109,7 +123,11 @@ Atlas::Patch Atlas::PatchOfPicture(const Sprite& sprite, int halvings) {
 }
 
 Atlas::Patch Atlas::CopyOf(const Sprite& sprite, int halvings) {
-  Patch patch = Add(Reduced(sprite.GetTexture()->ToBitmap(), 1 << halvings));
+  const int factor = 1 << halvings;
+  const std::shared_ptr<Texture>& own = sprite.GetTexture();
+  const Vec2Int size((own->Width() + factor - 1) / factor, (own->Height() + factor - 1) / factor);
+  // Unpacking a PNG file takes the longest, and a new screen asks for a few dozen at once.
+  Patch patch = AddWhenDrawn(size, [own, factor] { return Reduced(own->ToBitmap(), factor); });
   // The reduced picture was rounded up to whole pixels.
   const Vec2 exact = sprite.Size() / static_cast<float>(kSide << halvings);
   patch.uv = Rect::FromCorners(patch.uv.Min(), patch.uv.Min() + exact);
@@ -143,18 +161,19 @@ void Atlas::StartAfresh() {
 }
 
 Atlas::Patch Atlas::Add(const Bitmap& picture) {
-  // The edge pixels are repeated once all round, so that filtering never reaches a neighbour.
   const Vec2Int size(picture.Width(), picture.Height());
   const Vec2Int corner = Reserve(size + 2) + 1;
-  Bitmap padded(size.x + 2, size.y + 2);
-  for (int y = -1; y <= size.y; ++y) {
-    const Pixel* from = &picture.At(0, ClampInt(y, 0, size.y - 1));
-    Pixel* to = &padded.At(0, y + 1);
-    to[0] = from[0];
-    std::copy_n(from, size.x, to + 1);
-    to[size.x + 1] = from[size.x - 1];
-  }
-  texture->Paste(std::move(padded), corner - 1);
+  texture->Paste(Padded(picture), corner - 1);
+  return PatchAt(corner, size);
+}
+
+Atlas::Patch Atlas::AddWhenDrawn(Vec2Int size, std::function<Bitmap()> make) {
+  const Vec2Int corner = Reserve(size + 2) + 1;
+  texture->Paste([make = std::move(make)] { return Padded(make()); }, corner - 1);
+  return PatchAt(corner, size);
+}
+
+Atlas::Patch Atlas::PatchAt(Vec2Int corner, Vec2Int size) const {
   return {texture.get(), Rect::FromCorners(Vec2(corner) / Vec2(kSide), Vec2(corner + size) / Vec2(kSide))};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +52,9 @@ class Atlas {
   Patch PatchOfPicture(const Sprite& sprite, int halvings);
   Patch CopyOf(const Sprite& sprite, int halvings);
   Patch Add(const Bitmap& picture);
+  /// Makes the picture only when the texture is next drawn, side by side with the others that wait.
+  Patch AddWhenDrawn(Vec2Int size, std::function<Bitmap()> make);
+  Patch PatchAt(Vec2Int corner, Vec2Int size) const;
   Vec2Int Reserve(Vec2Int size);
 
   std::shared_ptr<PatchedTexture> texture;

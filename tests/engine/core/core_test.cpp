@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
 #include "engine/core/curve.h"
 #include "engine/core/event.h"
 #include "engine/core/random.h"
+#include "engine/core/side_by_side.h"
 #include "engine/core/text.h"
 
 namespace {
@@ -72,6 +78,20 @@ TEST(RandomTest, IntegerRangesLeaveOutTheirEnd) {
   }
   EXPECT_EQ(seen, std::set({-1, 0, 1}));
   EXPECT_EQ(random.Int(4, 4), 4);
+}
+
+TEST(SideBySideTest, EachIndexRunsOnceAndAFailureReachesTheCaller) {
+  for (const size_t count : {0, 1, 3, 100}) {
+    std::vector<std::atomic<int>> runs(count);
+    RunSideBySide(count, [&runs](size_t index) { ++runs[index]; });
+    EXPECT_TRUE(std::ranges::all_of(runs, [](const std::atomic<int>& run) { return run == 1; })) << count;
+  }
+  const auto failAtFive = [](size_t index) {
+    if (index == 5) {
+      throw std::runtime_error("five");
+    }
+  };
+  EXPECT_THROW(RunSideBySide(20, failAtFive), std::runtime_error);
 }
 
 }  // namespace

@@ -108,6 +108,32 @@ TEST_F(UiDrawing, PicturesMadeInPlayJoinTheAtlasAndShowTheirOwnPixels) {
   EXPECT_THAT(FromCenter(-100, 0), LooksLike("#00FF00"));
 }
 
+TEST_F(UiDrawing, PackedPicturesShownAtOnceEachShowTheirOwnPixels) {
+  constexpr int kCount = 12;
+  std::string children;
+  for (int i = 0; i < kCount; ++i) {
+    const std::string offset =
+        std::to_string(200 * (i % 4) - 300) + ", " + std::to_string(200 * (i / 4) - 200);
+    children += (i == 0 ? "\"" : ", \"") + std::to_string(i) +
+                R"(": {"components": {"UiRect": {"offset": [)" + offset +
+                R"(], "size": [150, 150]}, "Image": {}}})";
+  }
+  const Ref<SceneObject> canvas = Show(children);
+  const auto colourOf = [](int i) { return Color(0.08f * i, 1 - 0.08f * i, i % 2 == 0 ? 0 : 1, 1); };
+  for (int i = 0; i < kCount; ++i) {
+    // Large ones are reduced on their way into the atlas, small ones are not.
+    const int side = i % 3 == 0 ? 32 : 256;
+    const std::shared_ptr<Texture> packed =
+        Texture::FromPng(Bitmap(side, side, Pixel::From(colourOf(i))).ToPng());
+    canvas->FindChild(std::to_string(i))->Get<Image>()->SetSprite(Sprite::FromTexture(packed));
+  }
+  const Bitmap picture = Renderer::Capture();
+  for (int i = 0; i < kCount; ++i) {
+    const Pixel shown = picture.At(270 + 100 * (i % 4) - 150, 480 + 100 * (i / 4) - 100);
+    EXPECT_THAT(shown, LooksLike(colourOf(i).ToHex())) << "picture " << i;
+  }
+}
+
 TEST_F(UiDrawing, AWholePopupIsAFewDraws) {
   Instantiate(Content::Template("ShowcasePopup"));
   RunFrames();
