@@ -44,14 +44,14 @@ bool KeepFreedMemoryAtHand() {
   mallopt(M_MMAP_THRESHOLD, 8 * kMegabyte);
   mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
   // The threads that make simpler meshes and unpack sprites would otherwise each keep an arena of their own,
-  // and the memory freed in it: 4 to 7 MB more.
+  // and the memory freed in it: 3 to 8 MB more.
   mallopt(M_ARENA_MAX, 1);
 #endif
   return true;
 }
 
-/// Before main() and so before any thread: the allocator gives each of the first threads an arena of its
-/// own whatever the limit, and later threads take over the arenas that earlier ones left.
+/// Before main() and so before any thread: the allocator works its limit of arenas out only once, when a
+/// thread first needs one, so a limit set after the first threads have started never holds.
 [[maybe_unused]] const bool kFreedMemoryKeptAtHand = KeepFreedMemoryAtHand();
 
 /// What stays free between frames is handed back every few seconds of play. Kept at hand, it grows as the
