@@ -67,23 +67,34 @@ Vec3 WidgetOver(Ref<GardenPOI> point) {
   throw Stuck("no widget over the point of interest");
 }
 
-/// Drops a Brewlet on a shrub of the column, and shows the widget over its work at the screen's edge on that
-/// side.
-void WatchWorkAtTheEdge(Player& player, int column, float across, const std::string& where) {
+/// Drops a Brewlet on a shrub of the column, and gives it once it is at work. In a crowded garden it lands on
+/// the empty cell nearest the shrub, and may find other work on its way.
+Ref<GardenBrewlet> StartWorkIn(Player& player, int column) {
   const Ref<GardenShrub> shrub = WorkIn(column);
   player.Expect(static_cast<bool>(shrub), "a shrub to work in column " + ToText(column));
   const Ref<GardenBrewlet> brewlet = PlaceBrewlet(player, shrub->Cell());
   WaitInGarden(player, "work on the shrub", [&] { return brewlet->State() == BrewletState::ExecutingPOI; });
-  // It may have found other work on its way. The camera stops short of the grid's far and near ends, so the
-  // widget moves little up or down.
-  const Ref<GardenPOI> work = brewlet->CurrentPOI();
-  const Vec3 widget = WidgetOver(work);
-  LookAt(player, work->CenterPosition());
-  ShowAt(player, widget, {across, Clamp(PixelOf(widget).y / Screen::Size().y, 0.35f, 0.8f)});
-  const int inSight = ExpectWidgetsWhole(player, where);
-  // At the closest, the camera is too near the work bars to draw them.
-  player.Expect(inSight > 0 || Garden().view.currentZoom < kClosestWithBars,
-                where + ": the work's bar in sight");
+  return brewlet;
+}
+
+/// Sets a Brewlet to work from a shrub of the column, and shows the widget over its work at the screen's edge
+/// on that side. The camera stops short of the grid's far and near ends, so the widget moves little up or
+/// down.
+void WatchWorkAtTheEdge(Player& player, int column, float across, const std::string& where) {
+  constexpr int kTries = 6;
+  const Ref<GardenBrewlet> brewlet = StartWorkIn(player, column);
+  for (int tries = 1;; ++tries) {
+    const Vec3 widget = WidgetOver(brewlet->CurrentPOI());
+    LookAt(player, brewlet->CurrentPOI()->CenterPosition());
+    ShowAt(player, widget, {across, Clamp(PixelOf(widget).y / Screen::Size().y, 0.35f, 0.8f)});
+    // At the closest, the camera is too near the work bars to draw them.
+    if (ExpectWidgetsWhole(player, where) > 0 || Garden().view.currentZoom < kClosestWithBars) {
+      break;
+    }
+    // Work that ends while the camera turns takes its bar with it, and the Brewlet soon finds other work.
+    player.Expect(tries < kTries, where + ": the work's bar in sight");
+    WaitInGarden(player, "other work", [&] { return brewlet->State() == BrewletState::ExecutingPOI; });
+  }
   player.Shot(where);
 }
 

@@ -182,7 +182,9 @@ void LookAt(Player& player, Vec3 point) {
 
 void ShowAt(Player& player, Vec3 point, Vec2 share) {
   const auto offset = [&] { return Screen::Size() * share - PixelOf(point); };
+  bool isAtBound = false;
   const auto pan = [&] {
+    const Vec2 before = offset();
     const Vec2 from = FreeSpot(player);
     const Vec2 reach = kLongestShift * Screen::Size();
     // Half the way: a point above the ground moves farther on the screen than the ground does.
@@ -195,8 +197,10 @@ void ShowAt(Player& player, Vec3 point, Vec2 share) {
     player.Wait(0.2);
     player.Release();
     WaitForCamera(player);
+    // The camera stops short of the grid's ends.
+    isAtBound = Length(offset() - before) < 0.5f;
   };
-  const auto isThere = [&] { return Length(offset()) < 0.01f * Screen::Size().y; };
+  const auto isThere = [&] { return isAtBound || Length(offset()) < 0.01f * Screen::Size().y; };
   player.KeepOn("a point to show where it is wanted", pan, isThere, 60);
 }
 

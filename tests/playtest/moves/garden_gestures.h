@@ -34,8 +34,8 @@ void WaitInGarden(Player& player, const std::string& what, const Player::Conditi
 
 /// Pans until the point is near the middle of the screen, and the camera has come to rest.
 void LookAt(Player& player, Vec3 point);
-/// Pans until a point in view shows at that place, in shares of the screen from its bottom left, and the
-/// camera has come to rest.
+/// Pans until a point in view shows at that place, in shares of the screen from its bottom left, or as near
+/// to it as the camera goes, and the camera has come to rest.
 void ShowAt(Player& player, Vec3 point, Vec2 share);
 /// Pinches until the camera is that far away: 5 to 40.
 void ZoomTo(Player& player, float distance);
