@@ -76,6 +76,53 @@ TEST_F(RigidBodyTest, AHullThatLiesOffItsObjectsOriginRestsWhereItIsDrawn) {
   EXPECT_THAT(block->Position(), IsAbout(Vec3(0, 1, 0), 0.05f));
 }
 
+// The pieces start well within the leaning wall's bounds but clear of it, and spin as they drift closer, so
+// that for many steps they are near misses before they strike it. Rods, since which of their corners leads
+// changes as they turn.
+TEST_F(RigidBodyTest, SpinningPiecesThatDriftOntoALeaningWallNeverEnterIt) {
+  const Quat lean = Euler(0, 0, 30);
+  const Ref<BoxCollider> wall = Solid<BoxCollider>({0, 0, 0});
+  wall->size = {0.2f, 3, 3};
+  wall->Owner()->SetRotation(lean);
+  const Vec3 facing = lean * Vec3(-1, 0, 0);
+
+  RandomStream random(3);
+  const auto cube = std::make_shared<Mesh>(CubeMesh());
+  std::vector<Ref<RigidBody>> pieces;
+  for (int i = 0; i < 6; ++i) {
+    const Vec3 along(0, 0.9f * static_cast<float>(i % 3 - 1), i < 3 ? -0.7f : 0.7f);
+    pieces.push_back(Dynamic<MeshCollider>(facing * 0.6f + lean * along));
+    pieces.back()->Get<MeshCollider>()->mesh = cube;
+    pieces.back()->Owner()->SetLocalScale({0.3f, 0.06f, 0.06f});
+    pieces.back()->Owner()->SetRotation(random.Rotation());
+    pieces.back()->useGravity = false;
+    pieces.back()->SetVelocity(-facing * 0.3f);
+    pieces.back()->SetAngularVelocity(random.Rotation() * Vec3(0, 0, 3));
+  }
+  // How near each piece comes to the wall, whose face is 0.1 from its middle.
+  const auto gap = [&](const Ref<RigidBody>& piece) {
+    float reach = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+      Vec3 side(0);
+      side[axis] = piece->Owner()->LocalScale()[axis];
+      reach += std::abs(glm::dot(piece->Rotation() * side, facing));
+    }
+    return glm::dot(piece->Position(), facing) - reach - 0.1f;
+  };
+  std::vector<float> nearest(pieces.size(), 1);
+  for (int step = 0; step < 150; ++step) {
+    RunSteps();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      nearest[i] = std::min(nearest[i], gap(pieces[i]));
+    }
+  }
+  // Their skins keep them 0.015 out.
+  for (const float reached : nearest) {
+    EXPECT_GT(reached, 0);
+    EXPECT_LT(reached, 0.03f);
+  }
+}
+
 TEST_F(RigidBodyTest, TheSameSeedGivesTheSamePoses) {
   const auto play = [] {
     const Ref<RigidBody> bowl = Bowl({});

@@ -5,6 +5,7 @@
 #include "engine/physics/body_poses.h"
 #include "engine/physics/bullet/collider_shape.h"
 #include "engine/physics/bullet/joint_proxy.h"
+#include "engine/physics/bullet/separated_pairs.h"
 #include "engine/physics/proxy_table.h"
 
 namespace {
@@ -39,6 +40,7 @@ btDefaultCollisionConstructionInfo ModestPools() {
   btDefaultCollisionConstructionInfo info;
   info.m_defaultMaxPersistentManifoldPoolSize = 512;
   info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+  info.m_customCollisionAlgorithmMaxElementSize = SeparatedPairs::AlgorithmSize();
   return info;
 }
 
@@ -206,6 +208,7 @@ class Dynamics::World {
 
   btDefaultCollisionConfiguration configuration{ModestPools()};
   btCollisionDispatcher dispatcher{&configuration};
+  SeparatedPairs separatedPairs{dispatcher, configuration};
   PairFilter filter;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
