@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/type_registry.h"
@@ -176,7 +179,21 @@ class SceneObject final : public Object {
 
   template <class T>
   static bool IsA(Component* component) {
-    return dynamic_cast<T*>(component) != nullptr;
+    if constexpr (std::is_base_of_v<T, Component>) {
+      return component != nullptr;
+    } else {
+      // A cast searches the class's bases and compares type names every time, and contact listeners are asked
+      // for on every object that touches in every step. The answer depends on the class alone.
+      if (component == nullptr) {
+        return false;
+      }
+      thread_local std::unordered_map<const std::type_info*, bool> known;
+      const auto [entry, fresh] = known.try_emplace(&typeid(*component), false);
+      if (fresh) {
+        entry->second = dynamic_cast<T*>(component) != nullptr;
+      }
+      return entry->second;
+    }
   }
 
   template <class T>
