@@ -70,6 +70,33 @@ TEST_F(ContactTest, AKinematicBodyPassesThroughAStaticTrigger) {
   EXPECT_EQ(areaDiary->heard, "t+t=t-");
 }
 
+// Each pair of bodies lies within the box around a turned trigger box or a trigger ball: one of them inside
+// the trigger, the other out beyond its edge.
+TEST_F(ContactTest, ATurnedTriggerBoxOrABallHearsWhatLiesWithinItAlone) {
+  const Ref<BoxCollider> box = Solid<BoxCollider>({0, 0, 0});
+  box->isTrigger = true;
+  box->size = {2, 2, 2};
+  box->Owner()->SetRotation(Euler(0, 45, 0));
+  const Ref<SphereCollider> ball = Solid<SphereCollider>({10, 0, 0});
+  ball->isTrigger = true;
+  ball->radius = 1;
+
+  const auto pebble = [](Vec3 position) {
+    const Ref<RigidBody> body = Kinematic<SphereCollider>(position);
+    body->Get<SphereCollider>()->radius = 0.1f;
+    return body->Owner()->Add<Diary>();
+  };
+  const Ref<Diary> inBox = pebble({0.5f, 0.5f, 0.5f});
+  const Ref<Diary> byBox = pebble({0.9f, 0.5f, 0.9f});
+  const Ref<Diary> inBall = pebble({10.4f, 0.4f, 0.4f});
+  const Ref<Diary> byBall = pebble({10.8f, 0.8f, 0});
+  RunSteps(2);
+  EXPECT_EQ(inBox->heard, "t+t=");
+  EXPECT_EQ(byBox->heard, "");
+  EXPECT_EQ(inBall->heard, "t+t=");
+  EXPECT_EQ(byBall->heard, "");
+}
+
 TEST_F(ContactTest, HandlersMayDestroyAndDeactivateAnything) {
   Floor();
   std::vector<Ref<SceneObject>> boxes;

@@ -87,6 +87,31 @@ std::optional<bool> AreConvexTouching(const btCollisionShape& a, const Pose& pos
   return std::nullopt;
 }
 
+/// Whether a box or a ball holds the whole of a box around another shape, so that the two touch with no need
+/// to ask Bullet. A piece that lies deep in a large trigger is common, and Bullet takes several rounds to
+/// find that it is inside.
+bool Holds(const btCollisionShape& shape, const Pose& pose, const Bounds& box) {
+  const Vec3 offset = box.center - pose.position;
+  switch (shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: {
+      const Vec3 half = FromBullet(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
+      for (int axis = 0; axis < 3; ++axis) {
+        Vec3 side(0);
+        side[axis] = 1;
+        const Vec3 along = pose.rotation * side;
+        if (std::abs(glm::dot(along, offset)) + glm::dot(glm::abs(along), box.extents) > half[axis]) {
+          return false;
+        }
+      }
+      return true;
+    }
+    case SPHERE_SHAPE_PROXYTYPE:
+      return Length(glm::abs(offset) + box.extents) <= static_cast<const btSphereShape&>(shape).getRadius();
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void ColliderShape::Follow(const SceneObject& object) {
@@ -170,6 +195,9 @@ std::optional<RayHit> ColliderShape::CastRay(const Ray& ray, float maxDistance) 
 bool ColliderShape::Overlaps(const ColliderShape& other) const {
   if (!solid || !other.solid || !AreWithin(bounds, other.bounds, 0)) {
     return false;
+  }
+  if (Holds(*solid, pose, other.bounds) || Holds(*other.solid, other.pose, bounds)) {
+    return true;
   }
   if (solid->isConvex() && other.solid->isConvex()) {
     if (const std::optional<bool> touching = AreConvexTouching(*solid, pose, *other.solid, other.pose)) {
