@@ -1,52 +1,26 @@
 #pragma once
 
-#include <algorithm>
-#include <exception>
-#include <system_error>
-#include <thread>
-#include <vector>
+#include <cstddef>
 
 /// The most threads that work side by side at once: enough to keep a few hundred small jobs short.
 constexpr unsigned kMostThreadsSideBySide = 8;
 
-/// Runs `work(index)` for each index below `count`, spread over threads, and returns once all are done. It
-/// rethrows what the first share that failed threw. The work must be safe to run on several threads at once.
+namespace side_by_side {
+
+using Call = void (*)(const void* work, size_t index);
+
+/// Runs `call(work, index)` for each index below `count` on the calling thread and the shared crew.
+void Run(size_t count, Call call, const void* work);
+
+}  // namespace side_by_side
+
+/// Runs `work(index)` for each index below `count`, spread over threads, and returns once all are done. The
+/// calling thread works too, and a crew of threads kept for the program's life takes indices as it wakes, so
+/// that a job of a fraction of a millisecond still gains. It rethrows what the first index that failed threw.
+/// The work must be safe to run on several threads at once. A run from within a run, or from another thread
+/// while one is going, works through its indices alone on its own thread.
 template <class Work>
 void RunSideBySide(size_t count, const Work& work) {
-  if (count == 0) {
-    return;
-  }
-  const size_t threadCount =
-      std::min<size_t>({count, std::max(1U, std::thread::hardware_concurrency()), kMostThreadsSideBySide});
-  std::vector<std::exception_ptr> failures(threadCount);
-  const auto runShare = [&](size_t share) {
-    try {
-      for (size_t index = share; index < count; index += threadCount) {
-        work(index);
-      }
-    } catch (...) {
-      failures[share] = std::current_exception();
-    }
-  };
-  {
-    std::vector<std::jthread> threads;
-    // This thread takes the first share itself.
-    size_t started = 1;
-    try {
-      for (; started < threadCount; ++started) {
-        threads.emplace_back(runShare, started);
-      }
-    } catch (const std::system_error&) {
-      // Where the system gives no more threads, this one takes the shares that are left.
-    }
-    runShare(0);
-    for (size_t share = started; share < threadCount; ++share) {
-      runShare(share);
-    }
-  }
-  for (const std::exception_ptr& failure : failures) {
-    if (failure) {
-      std::rethrow_exception(failure);
-    }
-  }
+  side_by_side::Run(
+      count, [](const void* what, size_t index) { (*static_cast<const Work*>(what))(index); }, &work);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "engine/core/curve.h"
@@ -92,6 +93,23 @@ TEST(SideBySideTest, EachIndexRunsOnceAndAFailureReachesTheCaller) {
     }
   };
   EXPECT_THROW(RunSideBySide(20, failAtFive), std::runtime_error);
+}
+
+TEST(SideBySideTest, RunsWithinRunsAndFromOtherThreadsRunEachIndexOnce) {
+  std::atomic<int> inner = 0;
+  RunSideBySide(8, [&inner](size_t) { RunSideBySide(50, [&inner](size_t) { ++inner; }); });
+  EXPECT_EQ(inner, 8 * 50);
+
+  std::atomic<size_t> total = 0;
+  const auto runMany = [&total] {
+    for (int run = 0; run < 500; ++run) {
+      RunSideBySide(16, [&total](size_t index) { total += index; });
+    }
+  };
+  std::thread other(runMany);
+  runMany();
+  other.join();
+  EXPECT_EQ(total, 2 * 500 * (15 * 16 / 2));
 }
 
 }  // namespace

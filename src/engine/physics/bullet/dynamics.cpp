@@ -6,6 +6,7 @@
 #include "engine/physics/bullet/collider_shape.h"
 #include "engine/physics/bullet/joint_proxy.h"
 #include "engine/physics/bullet/separated_pairs.h"
+#include "engine/physics/bullet/side_by_side_dispatcher.h"
 #include "engine/physics/proxy_table.h"
 
 namespace {
@@ -207,7 +208,7 @@ class Dynamics::World {
   }
 
   btDefaultCollisionConfiguration configuration{ModestPools()};
-  btCollisionDispatcher dispatcher{&configuration};
+  SideBySideDispatcher dispatcher{&configuration};
   SeparatedPairs separatedPairs{dispatcher, configuration};
   PairFilter filter;
   btDbvtBroadphase broadphase;
