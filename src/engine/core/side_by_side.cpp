@@ -89,8 +89,6 @@ class Crew {
   }
 
   void StartWorkers() {
-    const unsigned wanted =
-        std::min(std::max(1U, std::thread::hardware_concurrency()), kMostThreadsSideBySide) - 1;
     try {
       for (; workers < wanted; ++workers) {
         std::thread([this] { Serve(); }).detach();
@@ -122,6 +120,9 @@ class Crew {
   std::atomic<uint64_t> posted = 0;
   std::atomic<size_t> helping = 0;
   unsigned workers = 0;
+  /// Asked once: the system reads a file to tell how many cores it has.
+  const unsigned wanted =
+      std::min(std::max(1U, std::thread::hardware_concurrency()), kMostThreadsSideBySide) - 1;
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -53,15 +52,16 @@ class ContactLedger {
 
   /// Ends the step. Listeners may change anything.
   void Deliver() {
+    Settle(current);
     const Step before = std::exchange(previous, std::exchange(current, {}));
     const Step now = previous;
     for (const Touch& touch : before.touches) {
-      if (!now.pairs.contains(touch.Key())) {
+      if (!now.Has(touch.Key())) {
         TellBoth(touch, ContactPhase::Exit);
       }
     }
     for (const Touch& touch : now.touches) {
-      TellBoth(touch, before.pairs.contains(touch.Key()) ? ContactPhase::Stay : ContactPhase::Enter);
+      TellBoth(touch, before.Has(touch.Key()) ? ContactPhase::Stay : ContactPhase::Enter);
     }
   }
 
@@ -82,15 +82,41 @@ class ContactLedger {
     }
   };
 
+  /// Kept flat, since a step notes a hundred or so touches, and a tree would allocate for each.
   struct Step {
     std::vector<Touch> touches;
-    std::set<PairKey> pairs;
+    /// Their keys, sorted, once the step is settled.
+    std::vector<PairKey> pairs;
+
+    bool Has(const PairKey& key) const { return std::ranges::binary_search(pairs, key); }
   };
 
-  void Note(const Touch& touch) {
-    if (current.pairs.insert(touch.Key()).second) {
-      current.touches.push_back(touch);
+  void Note(const Touch& touch) { current.touches.push_back(touch); }
+
+  /// Keeps the first touch noted of each pair, in the order noted.
+  static void Settle(Step& step) {
+    std::vector<std::pair<PairKey, size_t>> byKey;
+    byKey.reserve(step.touches.size());
+    for (size_t index = 0; index < step.touches.size(); ++index) {
+      byKey.emplace_back(step.touches[index].Key(), index);
     }
+    // Among equal keys, the earliest index comes first.
+    std::ranges::sort(byKey);
+    std::vector<bool> first(step.touches.size(), false);
+    for (size_t at = 0; at < byKey.size(); ++at) {
+      if (at == 0 || byKey[at].first != byKey[at - 1].first) {
+        first[byKey[at].second] = true;
+        step.pairs.push_back(byKey[at].first);
+      }
+    }
+    std::vector<Touch> kept;
+    kept.reserve(step.pairs.size());
+    for (size_t index = 0; index < step.touches.size(); ++index) {
+      if (first[index]) {
+        kept.push_back(step.touches[index]);
+      }
+    }
+    step.touches = std::move(kept);
   }
 
   static void TellBoth(const Touch& touch, ContactPhase phase) {

@@ -1,3 +1,4 @@
+#include "engine/physics/bullet/dynamics.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/physics_fixture.h"
@@ -48,6 +49,28 @@ TEST_F(ContactTest, BothSidesHearACollisionBeginGoOnAndEnd) {
   EXPECT_EQ(box->heard, "c+c=c-");
   EXPECT_THAT(box->normal, IsAbout(kUp, 0.05f));
   EXPECT_THAT(floor->normal, IsAbout(-kUp, 0.05f));
+}
+
+// A fast pair is found in several parts of one step, and a collision and a trigger of the same pair are two
+// contacts: each is told once a step, with the point and normal first found.
+TEST_F(ContactTest, APairNotedAgainInTheSameStepIsToldOnce) {
+  const Ref<BoxCollider> first = Solid<BoxCollider>({});
+  const Ref<BoxCollider> second = Solid<BoxCollider>({1, 0, 0});
+  const Ref<Diary> diary = first->Owner()->Add<Diary>();
+  ContactLedger3D ledger;
+  ledger.NoteCollision(first, second, {}, kUp);
+  ledger.NoteCollision(second, first, {}, -kForward);
+  first->isTrigger = true;
+  const Ref<RigidBody> body = second->Owner()->Add<RigidBody>();
+  const std::vector<StepCollider3D> colliders{{first.Pointer()}, {second.Pointer(), body.Pointer()}};
+  ledger.NoteTriggers(colliders, [](size_t, size_t) { return true; });
+  ledger.Deliver();
+  EXPECT_EQ(diary->heard, "c+t+");
+  EXPECT_THAT(diary->normal, IsAbout(kUp, 1e-6f));
+  ledger.NoteCollision(first, second, {}, kUp);
+  ledger.Deliver();
+  ledger.Deliver();
+  EXPECT_EQ(diary->heard, "c+t+t-c=c-");
 }
 
 TEST_F(ContactTest, AKinematicBodyPassesThroughAStaticTrigger) {
