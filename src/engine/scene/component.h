@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -57,9 +58,11 @@ class Component : public Object {
   virtual void OnEnable() {}
   /// Once, before its first OnPhysicsStep or OnFrame.
   virtual void OnFirstFrame() {}
-  virtual void OnPhysicsStep() {}
-  virtual void OnFrame() {}
-  virtual void OnAfterFrame() {}
+  // Most classes leave these three as they are. Each notes so when first called, and is not called again on
+  // this component, so an override must not call them.
+  virtual void OnPhysicsStep() { idleHooks |= kNoPhysicsStep; }
+  virtual void OnFrame() { idleHooks |= kNoFrame; }
+  virtual void OnAfterFrame() { idleHooks |= kNoAfterFrame; }
   virtual void OnDisable() {}
   /// Only if it was created.
   virtual void OnDestroy() {}
@@ -79,8 +82,12 @@ class Component : public Object {
   /// `IsRunning` changes, before OnEnable or OnDisable.
   virtual void OnRunningChanged() {}
 
+  enum IdleHook : uint8_t { kNoPhysicsStep = 1, kNoFrame = 2, kNoAfterFrame = 4 };
+
   Ref<SceneObject> owner;
   ObjectFactory factory = nullptr;
+  /// The IdleHooks that its class leaves as they are.
+  uint8_t idleHooks = 0;
   bool enabled = true;
   bool created = false;
   bool running = false;

@@ -6,8 +6,15 @@
 
 namespace {
 
+/// A component in the list, and the hooks that it is known to leave as they are, kept here so that the list
+/// can be walked without visiting each component.
+struct Listed {
+  Ref<Component> component;
+  uint8_t idleHooks = 0;
+};
+
 /// In the order of enabling. Those that have stopped are taken out once a frame.
-std::vector<Ref<Component>> listedComponents;
+std::vector<Listed> listedComponents;
 std::vector<Ref<Component>> awaitingFirstFrame;
 
 }  // namespace
@@ -28,33 +35,41 @@ void LifeCycle::RunFirstFrameHooks() {
   }
 }
 
-void LifeCycle::RunOnAll(Hook hook) {
+void LifeCycle::RunOnAll(Hook hook, uint8_t idle) {
   RunFirstFrameHooks();
   const size_t count = listedComponents.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* component = listedComponents[i].Pointer();
+    if ((listedComponents[i].idleHooks & idle) != 0) {
+      continue;
+    }
+    Component* component = listedComponents[i].component.Pointer();
     if (component && component->running && component->hadFirstFrame) {
       Call(*component, hook);
+      // The hook may have listed more, or destroyed its component.
+      if (const Component* still = listedComponents[i].component.Pointer()) {
+        listedComponents[i].idleHooks = still->idleHooks;
+      }
     }
   }
 }
 
 void LifeCycle::RunPhysicsStepHooks() {
-  RunOnAll(&Component::OnPhysicsStep);
+  RunOnAll(&Component::OnPhysicsStep, Component::kNoPhysicsStep);
 }
 
 void LifeCycle::RunFrameHooks() {
-  std::erase_if(listedComponents, [](const Ref<Component>& component) {
+  std::erase_if(listedComponents, [](const Listed& entry) {
+    Component* component = entry.component.Pointer();
     if (component) {
       component->listed = component->running;
     }
     return !component || !component->listed;
   });
-  RunOnAll(&Component::OnFrame);
+  RunOnAll(&Component::OnFrame, Component::kNoFrame);
 }
 
 void LifeCycle::RunAfterFrameHooks() {
-  RunOnAll(&Component::OnAfterFrame);
+  RunOnAll(&Component::OnAfterFrame, Component::kNoAfterFrame);
 }
 
 std::vector<Component*> LifeCycle::CreatedOnActiveObjects() {
@@ -129,7 +144,7 @@ void LifeCycle::Refresh(Component& component) {
   component.running = shouldRun;
   component.OnRunningChanged();
   if (shouldRun && !std::exchange(component.listed, true)) {
-    listedComponents.push_back(&component);
+    listedComponents.push_back({&component, component.idleHooks});
   }
   if (shouldRun && !component.hadFirstFrame) {
     awaitingFirstFrame.push_back(&component);

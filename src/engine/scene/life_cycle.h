@@ -45,7 +45,8 @@ class LifeCycle {
   using Hook = void (Component::*)();
 
   static void Call(Component& component, Hook hook);
-  static void RunOnAll(Hook hook);
+  /// `idle` is the IdleHook that tells a component whose class leaves `hook` as it is.
+  static void RunOnAll(Hook hook, uint8_t idle);
   static void UpdateActiveFlags(SceneObject& object, std::vector<Component*>& affected);
   static void SetDormant(SceneObject& object, bool dormant);
   static void DestroyNow(std::vector<Ref<SceneObject>> trees);
