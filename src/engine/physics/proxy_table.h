@@ -1,7 +1,7 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -9,6 +9,9 @@
 
 /// What a simulation holds for each of some components. It is filled afresh for each step: what is not kept
 /// then belongs to a component that has gone or changed.
+///
+/// Its indices are sorted lists rather than hash maps, since it is refilled for every step and a map would
+/// allocate for every entry each time.
 template <class Proxy>
 class ProxyTable {
  public:
@@ -16,14 +19,19 @@ class ProxyTable {
   void Reopen() {
     leftover = std::exchange(kept, {});
     leftoverIndex = std::exchange(keptIndex, {});
+    std::ranges::sort(leftoverIndex);
+    kept.reserve(leftover.size());
+    keptIndex.reserve(leftover.size());
   }
 
   /// Keeps the component's proxy if `stillFits` says so, and otherwise takes a new one from `make`.
   template <class Fits, class Make>
   Proxy& Keep(const Object& component, Fits stillFits, Make make) {
-    const auto old = leftoverIndex.find(NumberOf(component.Id()));
+    const uint64_t number = NumberOf(component.Id());
+    const auto old = Lookup(leftoverIndex, number);
     const bool reuse = old != leftoverIndex.end() && stillFits(*leftover[old->second]);
-    keptIndex[NumberOf(component.Id())] = kept.size();
+    keptIndex.emplace_back(number, kept.size());
+    keptSorted = false;
     kept.push_back(reuse ? std::move(leftover[old->second]) : make());
     return *kept.back();
   }
@@ -39,13 +47,30 @@ class ProxyTable {
   const std::vector<std::shared_ptr<Proxy>>& All() const { return kept; }
 
   std::shared_ptr<Proxy> Find(const Object* component) const {
-    const auto found = component ? keptIndex.find(NumberOf(component->Id())) : keptIndex.end();
+    if (!component) {
+      return nullptr;
+    }
+    if (!keptSorted) {
+      std::ranges::sort(keptIndex);
+      keptSorted = true;
+    }
+    const auto found = Lookup(keptIndex, NumberOf(component->Id()));
     return found == keptIndex.end() ? nullptr : kept[found->second];
   }
 
  private:
+  /// By component number, and for each the place of its proxy.
+  using Index = std::vector<std::pair<uint64_t, size_t>>;
+
+  static Index::const_iterator Lookup(const Index& index, uint64_t number) {
+    const auto found = std::ranges::lower_bound(index, number, {}, &Index::value_type::first);
+    return found != index.end() && found->first == number ? found : index.end();
+  }
+
   std::vector<std::shared_ptr<Proxy>> kept;
-  std::unordered_map<uint64_t, size_t> keptIndex;
+  /// Sorted when first searched.
+  mutable Index keptIndex;
+  mutable bool keptSorted = true;
   std::vector<std::shared_ptr<Proxy>> leftover;
-  std::unordered_map<uint64_t, size_t> leftoverIndex;
+  Index leftoverIndex;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/type_registry.h"
+#include "engine/core/class_answers.h"
 #include "engine/core/fault.h"
 #include "engine/core/json.h"
 #include "engine/core/maths.h"
@@ -183,26 +183,12 @@ class SceneObject final : public Object {
       return component != nullptr;
     } else {
       // A cast searches the class's bases and compares type names every time, and contact listeners are asked
-      // for on every object that touches in every step. The answer depends on the class alone, so the latest
-      // answers are kept in a few slots by class, which cost less to look in than a map.
+      // for on every object that touches in every step. The answer depends on the class alone.
       if (component == nullptr) {
         return false;
       }
-      struct Known {
-        const std::type_info* type = nullptr;
-        bool is = false;
-      };
-      constexpr int kSlotBits = 5;
-      thread_local std::array<Known, size_t{1} << kSlotBits> known{};
-      const std::type_info* type = &typeid(*component);
-      // The top bits of the address times a large odd number spread nearby addresses over the slots.
-      const uint64_t spread =
-          static_cast<uint64_t>(reinterpret_cast<uintptr_t>(type)) * 0x9E3779B97F4A7C15ULL;
-      Known& slot = known[spread >> (64 - kSlotBits)];
-      if (slot.type != type) {
-        slot = {type, dynamic_cast<T*>(component) != nullptr};
-      }
-      return slot.is;
+      static ClassAnswers<256> known;
+      return known.Get(typeid(*component), [component] { return dynamic_cast<T*>(component) != nullptr; });
     }
   }
 

@@ -4,8 +4,10 @@
 #include <atomic>
 #include <stdexcept>
 #include <thread>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/core/class_answers.h"
 #include "engine/core/curve.h"
 #include "engine/core/event.h"
 #include "engine/core/random.h"
@@ -110,6 +112,38 @@ TEST(SideBySideTest, RunsWithinRunsAndFromOtherThreadsRunEachIndexOnce) {
   runMany();
   other.join();
   EXPECT_EQ(total, 2 * 500 * (15 * 16 / 2));
+}
+
+template <int N>
+struct Kind {};
+
+// Four slots for six classes, asked from several threads at once: the last two are asked anew every time.
+TEST(ClassAnswersTest, EachClassKeepsItsOwnAnswerAndThoseBeyondTheSlotsAreAskedAgain) {
+  ClassAnswers<4> answers;
+  const std::vector<const std::type_info*> kinds{&typeid(Kind<0>), &typeid(Kind<1>), &typeid(Kind<2>),
+                                                 &typeid(Kind<3>), &typeid(Kind<4>), &typeid(Kind<5>)};
+  std::atomic<int> asked = 0;
+  std::atomic<int> wrong = 0;
+  std::vector<std::thread> threads;
+  for (int thread = 0; thread < 4; ++thread) {
+    threads.emplace_back([&] {
+      for (int round = 0; round < 100; ++round) {
+        for (size_t kind = 0; kind < kinds.size(); ++kind) {
+          const bool odd = kind % 2 == 1;
+          if (answers.Get(*kinds[kind], [&] { return ++asked, odd; }) != odd) {
+            ++wrong;
+          }
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  EXPECT_EQ(wrong, 0);
+  // Each of the four kept is asked at least once and by at most every thread; the others every time.
+  EXPECT_GE(asked, 2 * 400 + 4);
+  EXPECT_LE(asked, 2 * 400 + 4 * 4);
 }
 
 }  // namespace
