@@ -1,6 +1,7 @@
 #pragma once
 
-#include <unordered_map>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/body.h"
@@ -39,9 +40,11 @@ class BodyIndex {
     for (Body* body : BodyPoses::Running().Members()) {
       if (auto* ofKind = dynamic_cast<BodyKind*>(body)) {
         bodies.push_back(ofKind);
-        byObject.emplace(body->Owner().Pointer(), ofKind);
+        byObject.emplace_back(body->Owner().Pointer(), ofKind);
       }
     }
+    // An object has one body of a kind; were there two, the first would do.
+    std::ranges::stable_sort(byObject, {}, &Entry::first);
   }
 
   const std::vector<BodyKind*>& Bodies() const { return bodies; }
@@ -49,7 +52,8 @@ class BodyIndex {
   /// The nearest at or above `object`, or null.
   BodyKind* Above(const SceneObject* object) const {
     for (; object; object = object->Parent().Pointer()) {
-      if (const auto found = byObject.find(object); found != byObject.end()) {
+      const auto found = std::ranges::lower_bound(byObject, object, {}, &Entry::first);
+      if (found != byObject.end() && found->first == object) {
         return found->second;
       }
     }
@@ -57,6 +61,9 @@ class BodyIndex {
   }
 
  private:
+  using Entry = std::pair<const SceneObject*, BodyKind*>;
+
   std::vector<BodyKind*> bodies;
-  std::unordered_map<const SceneObject*, BodyKind*> byObject;
+  /// Sorted by object: it is made afresh for every step, where a map would allocate for every body.
+  std::vector<Entry> byObject;
 };
