@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/physics/body_poses.h"
 #include "engine/physics/box2d/dynamics_2d.h"
@@ -13,9 +15,40 @@ namespace {
 
 bool stepsAutomatically = true;
 
+/// What the trigger tests of the last step found, by the placings of both shapes, so that a pair in which
+/// neither has moved is not tested again: pieces at rest in a trigger would otherwise ask Bullet every step.
+class KnownOverlaps {
+ public:
+  bool Overlap(const ColliderShape& a, const ColliderShape& b) {
+    if (!a.MayOverlap(b)) {
+      return false;
+    }
+    const Key key{a.Placing(), b.Placing()};
+    const auto known = std::ranges::lower_bound(previous, key, {}, &Answer::first);
+    const bool overlap = known != previous.end() && known->first == key ? known->second : a.Overlaps(b);
+    current.emplace_back(key, overlap);
+    return overlap;
+  }
+
+  /// What this step found is what the next one knows.
+  void EndStep() {
+    std::ranges::sort(current);
+    std::swap(previous, current);
+    current.clear();
+  }
+
+ private:
+  using Key = std::pair<uint64_t, uint64_t>;
+  using Answer = std::pair<Key, bool>;
+
+  std::vector<Answer> previous;
+  std::vector<Answer> current;
+};
+
 struct Simulations {
   Dynamics dynamics;
   ContactLedger3D contacts;
+  KnownOverlaps overlaps;
   Dynamics2D dynamics2D;
   ContactLedger2D contacts2D;
 };
@@ -44,12 +77,15 @@ std::vector<StepCollider<ColliderKind, BodyKind>> GatherColliders(const BodyInde
 }
 
 /// Each shape is brought up to date once, not again for every trigger that it is tested against.
-void NoteTriggers(ContactLedger3D& contacts, const std::vector<StepCollider3D>& colliders) {
+void NoteTriggers(ContactLedger3D& contacts, KnownOverlaps& overlaps,
+                  const std::vector<StepCollider3D>& colliders) {
   std::vector<const ColliderShape*> shapes;
   for (const StepCollider3D& entry : colliders) {
     shapes.push_back(&entry.collider->Shape());
   }
-  contacts.NoteTriggers(colliders, [&shapes](size_t a, size_t b) { return shapes[a]->Overlaps(*shapes[b]); });
+  contacts.NoteTriggers(colliders,
+                        [&](size_t a, size_t b) { return overlaps.Overlap(*shapes[a], *shapes[b]); });
+  overlaps.EndStep();
 }
 
 /// A flat shape is made only for a collider in a pair that may touch, and once, since making one cuts its
@@ -136,7 +172,7 @@ void Physics::Step(float seconds) {
 
   BodyPoses::EndStep();
 
-  NoteTriggers(simulations.contacts, colliders);
+  NoteTriggers(simulations.contacts, simulations.overlaps, colliders);
   NoteTriggers(simulations.contacts2D, colliders2D);
   simulations.contacts.Deliver();
   simulations.contacts2D.Deliver();

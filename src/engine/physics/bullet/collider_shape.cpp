@@ -4,6 +4,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
+#include <atomic>
+
 #include "engine/physics/bullet/bullet_maths.h"
 #include "engine/render/mesh.h"
 
@@ -136,7 +138,13 @@ void ColliderShape::Reshape(ShapeSpec value) {
   }
 }
 
+uint64_t ColliderShape::NextPlacing() {
+  static std::atomic<uint64_t> placings = 0;
+  return ++placings;
+}
+
 void ColliderShape::Place() {
+  placing = NextPlacing();
   pose = {objectPose.position + objectPose.rotation * spec.center, objectPose.rotation};
   bounds = {pose.position, Vec3(0)};
   if (solid) {
@@ -192,8 +200,12 @@ std::optional<RayHit> ColliderShape::CastRay(const Ray& ray, float maxDistance) 
   return RayHit{nullptr, ray.PointAt(distance), Normalized(FromBullet(result.m_hitNormalWorld)), distance};
 }
 
+bool ColliderShape::MayOverlap(const ColliderShape& other) const {
+  return solid && other.solid && AreWithin(bounds, other.bounds, 0);
+}
+
 bool ColliderShape::Overlaps(const ColliderShape& other) const {
-  if (!solid || !other.solid || !AreWithin(bounds, other.bounds, 0)) {
+  if (!MayOverlap(other)) {
     return false;
   }
   if (Holds(*solid, pose, other.bounds) || Holds(*other.solid, other.pose, bounds)) {

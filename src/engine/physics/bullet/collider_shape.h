@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -28,9 +29,16 @@ class ColliderShape {
 
   /// The hit names no collider.
   std::optional<RayHit> CastRay(const Ray& ray, float maxDistance) const;
+  /// Whether both are solid and the boxes around them meet: the quick first part of `Overlaps`.
+  bool MayOverlap(const ColliderShape& other) const;
   bool Overlaps(const ColliderShape& other) const;
+  /// Different for every place and form that any shape has taken, so that what is found of two shapes holds
+  /// for as long as both keep theirs.
+  uint64_t Placing() const { return placing; }
 
  private:
+  static uint64_t NextPlacing();
+
   void Place();
   bool Encloses(Vec3 point) const;
 
@@ -43,4 +51,5 @@ class ColliderShape {
   mutable std::shared_ptr<btCollisionShape> hull;
   Pose pose;
   Bounds bounds;
+  uint64_t placing = NextPlacing();
 };
