@@ -23,28 +23,22 @@ void PointAt(Attribute attribute, size_t offset, size_t stride) {
                         BufferOffset(offset));
 }
 
-/// Lays lists of attributes end to end in the bound vertex buffer, which must hold them all.
+/// Puts each list of attributes into a buffer of its own.
 struct AttributeWriter {
   template <class T>
-  static size_t BytesOf(const std::vector<T>& values, size_t vertexCount) {
-    return values.size() == vertexCount ? values.size() * sizeof(T) : 0;
-  }
-
-  template <class T>
-  void Add(Attribute attribute, const std::vector<T>& values) {
+  void Add(Attribute attribute, const std::vector<T>& values) const {
     if (values.size() != vertexCount) {
       glDisableVertexAttribArray(static_cast<GLuint>(attribute));
       return;
     }
-    PointAt<T>(attribute, offset, sizeof(T));
-    const size_t bytes = values.size() * sizeof(T);
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes),
-                    values.data());
-    offset += bytes;
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[static_cast<size_t>(attribute)].Name());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(),
+                 GL_STATIC_DRAW);
+    PointAt<T>(attribute, 0, sizeof(T));
   }
 
+  std::span<const GlObject> buffers;
   size_t vertexCount = 0;
-  size_t offset = 0;
 };
 
 }  // namespace
@@ -58,25 +52,19 @@ void VertexArray::SetDefaults() {
 void VertexArray::BeginUpload(std::span<const uint32_t> indices, unsigned usage) {
   if (!Exists()) {
     array = GlObject(GlObject::Kind::VertexArray);
-    vertexBuffer = GlObject(GlObject::Kind::Buffer);
+    for (GlObject& buffer : vertexBuffers) {
+      buffer = GlObject(GlObject::Kind::Buffer);
+    }
     indexBuffer = GlObject(GlObject::Kind::Buffer);
   }
   glBindVertexArray(array.Name());
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
 }
 
 void VertexArray::Upload(const MeshData& data) {
   BeginUpload(data.triangles, GL_STATIC_DRAW);
-  const size_t count = data.vertices.size();
-  const size_t bytes =
-      AttributeWriter::BytesOf(data.vertices, count) + AttributeWriter::BytesOf(data.normals, count) +
-      AttributeWriter::BytesOf(data.uvs, count) + AttributeWriter::BytesOf(data.colors, count) +
-      AttributeWriter::BytesOf(data.channels, count) + AttributeWriter::BytesOf(data.outlineNormals, count);
-  // Storage first and each list straight into it, so that the lists are copied once.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STATIC_DRAW);
-  AttributeWriter writer{.vertexCount = count};
+  const AttributeWriter writer{.buffers = vertexBuffers, .vertexCount = data.vertices.size()};
   writer.Add(Attribute::Position, data.vertices);
   writer.Add(Attribute::Normal, data.normals);
   writer.Add(Attribute::Uv, data.uvs);
@@ -87,6 +75,7 @@ void VertexArray::Upload(const MeshData& data) {
 
 void VertexArray::Upload(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices) {
   BeginUpload(indices, GL_STREAM_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffers.front().Name());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
                GL_STREAM_DRAW);
   PointAt<Vec3>(Attribute::Position, offsetof(BatchVertex, position), sizeof(BatchVertex));

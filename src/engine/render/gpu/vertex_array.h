@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -22,9 +23,14 @@ class VertexArray {
   void Draw(uint32_t firstIndex, uint32_t indexCount) const;
 
  private:
+  static constexpr size_t kAttributeCount = 6;
+
   void BeginUpload(std::span<const uint32_t> indices, unsigned usage);
 
   GlObject array;
-  GlObject vertexBuffer;
+  /// A mesh keeps each attribute in a buffer of its own, a batch all of them in the first. The driver may
+  /// otherwise join the lists of a small mesh into one binding at offsets that follow from its size, and a
+  /// software renderer compiles its vertex stage anew for every such layout.
+  std::array<GlObject, kAttributeCount> vertexBuffers;
   GlObject indexBuffer;
 };
