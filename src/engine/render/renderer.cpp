@@ -126,7 +126,7 @@ void DrawTarget(const Camera& camera, const std::vector<Drawable*>& drawables) {
   DrawList list = Collect(camera, drawables);
   FitBudget({&list, 1});
   DrawCamera(camera, list, ClearColorOf(camera));
-  target.Resolve();
+  target.ShowToShaders();
 }
 
 void DrawScreen() {
@@ -270,6 +270,7 @@ void Renderer::Blit(const Texture& source, RenderTexture& target, const Material
   list.AddFullPicture(overwriting, &source);
   target.Target().BeginDrawing(0);
   Painter::Paint(list, Lighting::Studio(list.GetView()));
+  target.Target().ShowToShaders();
 }
 
 void Renderer::Prime(const Material& material) {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/assets/content_files.h"
 
@@ -23,6 +24,37 @@ void AllocateBoundTexture(int width, int height, const TextureOptions& options) 
                   options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+/// The next smaller level of a mipmap: each pixel the mean of the two by two below it, as far as they reach.
+Bitmap HalfSize(const Bitmap& picture) {
+  Bitmap half(std::max(picture.Width() / 2, 1), std::max(picture.Height() / 2, 1));
+  const auto sourceOf = [](int at, int size) { return std::min(at, size - 1); };
+  for (int y = 0; y < half.Height(); ++y) {
+    for (int x = 0; x < half.Width(); ++x) {
+      std::array<int, 4> sum{};
+      for (const int dy : {0, 1}) {
+        for (const int dx : {0, 1}) {
+          const Pixel& pixel =
+              picture.At(sourceOf(2 * x + dx, picture.Width()), sourceOf(2 * y + dy, picture.Height()));
+          sum = {sum[0] + pixel.r, sum[1] + pixel.g, sum[2] + pixel.b, sum[3] + pixel.a};
+        }
+      }
+      const auto mean = [](int total) { return static_cast<uint8_t>((total + 2) / 4); };
+      half.At(x, y) = {mean(sum[0]), mean(sum[1]), mean(sum[2]), mean(sum[3])};
+    }
+  }
+  return half;
+}
+
+/// Made here, not by the driver: a software renderer draws each level as a picture, and then waits for all
+/// its drawing whenever a shader is given that texture, for as long as it keeps that drawing in its lists.
+void UploadSmallerLevels(Bitmap premultiplied) {
+  for (int level = 1; premultiplied.Width() > 1 || premultiplied.Height() > 1; ++level) {
+    premultiplied = HalfSize(premultiplied);
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, premultiplied.Width(), premultiplied.Height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, premultiplied.Pixels().data());
+  }
 }
 
 }  // namespace
@@ -66,9 +98,9 @@ Bitmap& Texture::Edit() {
 
 void Texture::Bind() const {
   if (BindStorage()) {
-    Upload(ToBitmap(), 0, 0);
+    const Bitmap premultiplied = Upload(ToBitmap(), 0, 0);
     if (options.mipmaps) {
-      glGenerateMipmap(GL_TEXTURE_2D);
+      UploadSmallerLevels(premultiplied);
     }
   }
 }
@@ -85,8 +117,9 @@ bool Texture::BindStorage() const {
   return isNew;
 }
 
-void Texture::Upload(Bitmap picture, int left, int bottom) {
+Bitmap Texture::Upload(Bitmap picture, int left, int bottom) {
   std::ranges::transform(picture.Pixels(), picture.Pixels().begin(), MultipliedByAlpha);
   glTexSubImage2D(GL_TEXTURE_2D, 0, left, bottom, picture.Width(), picture.Height(), GL_RGBA,
                   GL_UNSIGNED_BYTE, picture.Pixels().data());
+  return picture;
 }

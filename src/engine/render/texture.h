@@ -38,8 +38,8 @@ class Texture : public Resource {
  protected:
   /// Binds its storage on the GPU. True if that had to be made first, and so holds nothing yet.
   bool BindStorage() const;
-  /// Copies a picture into the bound storage.
-  static void Upload(Bitmap picture, int left, int bottom);
+  /// Copies a picture into the bound storage, and gives it back premultiplied, as it was stored.
+  static Bitmap Upload(Bitmap picture, int left, int bottom);
 
  private:
   struct Packed {

@@ -248,6 +248,19 @@ TEST_F(DrawingTest, BlitsCopyATextureAsItIsEditedAndPaintThroughAMaterial) {
   EXPECT_THAT(result.At(6, 2), LooksLike("#FF0000"));
 }
 
+TEST_F(DrawingTest, ATextureShownSmallerShowsTheMeanOfItsPixels) {
+  // Odd sizes, whose smaller levels round down, and one bright pixel that the middle of the picture misses.
+  for (const auto& [width, height] : {std::pair{4, 4}, {5, 3}, {1, 4}}) {
+    Bitmap picture(width, height, {0, 0, 0, 255});
+    picture.At(0, 0) = {255, 255, 255, 255};
+    const Texture texture(picture, {.mipmaps = true});
+    RenderTexture shown(1, 1, false);
+    Renderer::Blit(texture, shown);
+    const int expected = 255 / (width == 5 ? 8 : width * height);
+    EXPECT_NEAR(shown.Read().At(0, 0).r, expected, 3) << width << " by " << height;
+  }
+}
+
 TEST_F(DrawingTest, AChangedMeshIsDrawnAnewAndABrokenOneNotAtAll) {
   const Ref<MeshRenderer> square = Square({0, 0, 0}, "#FF0000");
   const auto mesh = std::make_shared<Mesh>(square->GetMesh()->Data());

@@ -65,6 +65,12 @@ void Framebuffer::CopyToWindow(int x, int y) const {
   CopyTo(0, x, y);
 }
 
+void Framebuffer::CopyIntoTexture(unsigned texture) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, format.width, format.height);
+}
+
 void Framebuffer::CopyTo(unsigned target, int x, int y) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);

@@ -25,6 +25,8 @@ class Framebuffer {
   void ResolveInto(const Framebuffer& target) const;
   /// Copies the colours into the window, with the bottom left corner at (x, y).
   void CopyToWindow(int x, int y) const;
+  /// Copies the colours into a texture of the same size, and leaves that one bound. Only without samples.
+  void CopyIntoTexture(unsigned texture) const;
   /// The colours, with straight alpha. Only without samples.
   Bitmap Read() const;
 

@@ -5,7 +5,12 @@
 #include "engine/render/texture.h"
 
 void RenderTarget::Configure(int width, int height, bool hasDepth) {
-  format = {.width = width, .height = height, .hasDepthAndStencil = hasDepth};
+  const Framebuffer::Format wanted{.width = width, .height = height, .hasDepthAndStencil = hasDepth};
+  if (wanted != format) {
+    // Its copy would no longer fit.
+    shown = {};
+  }
+  format = wanted;
 }
 
 void RenderTarget::BeginDrawing(int samples) {
@@ -25,9 +30,25 @@ void RenderTarget::Resolve() {
   }
 }
 
+void RenderTarget::ShowToShaders() {
+  Resolve();
+  if (!picture.Exists()) {
+    return;
+  }
+  if (!shown) {
+    shown = GlObject(GlObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, shown.Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, format.width, format.height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  picture.CopyIntoTexture(shown.Name());
+}
+
 void RenderTarget::BindAsTexture() const {
-  if (picture.Exists()) {
-    glBindTexture(GL_TEXTURE_2D, picture.ColorTexture());
+  if (shown) {
+    glBindTexture(GL_TEXTURE_2D, shown.Name());
     return;
   }
   // With no texture bound a shader would read opaque black.

@@ -14,6 +14,9 @@ class RenderTarget {
   /// Brings multisampled drawing into the picture. Later draws go straight there.
   void Resolve();
 
+  /// Hands what has been drawn to the shaders that read the picture as a texture.
+  void ShowToShaders();
+  /// What was last shown to shaders, or transparent.
   void BindAsTexture() const;
   void CopyToWindow(int x, int y) const;
   /// Transparent if nothing has been drawn.
@@ -23,5 +26,8 @@ class RenderTarget {
   Framebuffer::Format format;
   Framebuffer picture;
   Framebuffer multisampled;
+  /// A copy of the picture. A software renderer waits for all the drawing that it holds, before it goes on,
+  /// whenever a shader is given a texture that any of it draws into, and that splits the screen's picture.
+  GlObject shown;
   bool unresolved = false;
 };
