@@ -15,12 +15,7 @@ GlObject AttachRenderbuffer(const Framebuffer::Format& format, GLenum storage, G
 }
 
 GlObject AttachTexture(const Framebuffer::Format& format) {
-  GlObject texture(GlObject::Kind::Texture);
-  glBindTexture(GL_TEXTURE_2D, texture.Name());
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, format.width, format.height);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  GlObject texture = Framebuffer::ColorTextureOf(format);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(), 0);
   return texture;
 }
@@ -35,6 +30,16 @@ void DivideByAlpha(Pixel& pixel) {
 }
 
 }  // namespace
+
+GlObject Framebuffer::ColorTextureOf(const Format& format) {
+  GlObject texture(GlObject::Kind::Texture);
+  glBindTexture(GL_TEXTURE_2D, texture.Name());
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, format.width, format.height);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
 
 void Framebuffer::Bind(const Format& wanted) {
   if (!Exists() || format != wanted) {

@@ -16,6 +16,9 @@ class Framebuffer {
     bool operator==(const Format&) const = default;
   };
 
+  /// A texture that holds colours of this size as a framebuffer without samples does, and is left bound.
+  static GlObject ColorTextureOf(const Format& format);
+
   /// Draws go here from now on. It is made anew, and transparent, if it was not of this format.
   void Bind(const Format& wanted);
   bool Exists() const { return static_cast<bool>(framebuffer); }

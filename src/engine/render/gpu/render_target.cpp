@@ -36,12 +36,7 @@ void RenderTarget::ShowToShaders() {
     return;
   }
   if (!shown) {
-    shown = GlObject(GlObject::Kind::Texture);
-    glBindTexture(GL_TEXTURE_2D, shown.Name());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, format.width, format.height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    shown = Framebuffer::ColorTextureOf(format);
   }
   picture.CopyIntoTexture(shown.Name());
 }
