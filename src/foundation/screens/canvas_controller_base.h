@@ -77,6 +77,10 @@ class CanvasControllerBase : public SingletonCreate<T> {
   template <class R>
   static Ref<R> FirstWith(const std::vector<Ref<SceneObject>>& elements) {
     for (const Ref<SceneObject>& element : elements) {
+      // An element destroyed with its scene is not looked into.
+      if (!element) {
+        continue;
+      }
       if (const Ref<R> found = element->Get<R>()) {
         return found;
       }

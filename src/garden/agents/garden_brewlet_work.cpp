@@ -65,6 +65,8 @@ bool GardenBrewlet::GoNoNearestEmptyCell(Action onReachedCell) {
     return false;
   }
   const Vec2Int target = Controller()->GetClosestEmpty(CellUnderBody());
+  // With nowhere else to go it stays idle, to ask again in a second, rather than skip on the spot and
+  // ask again every frame.
   if (target == CellUnderBody()) {
     brewletData->position = target;
     return false;

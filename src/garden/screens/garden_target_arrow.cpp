@@ -28,6 +28,7 @@ void GardenTargetArrow::PointAtWorldPos(Vec3 point) {
   const Ref<Camera> cam = Camera::Main();
   const Ref<UiRect> parent = Get<UiRect>()->ParentRect();
   const Vec3 onScreen = cam->WorldToScreenPoint(point);
+  // A point behind the camera projects into the picture too, mirrored: it is not on screen.
   if (onScreen.z > 0 && parent->ContainsScreenPoint(Vec2(onScreen))) {
     Owner()->SetActive(false);
     return;

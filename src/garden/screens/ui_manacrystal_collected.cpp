@@ -48,7 +48,16 @@ void UI_ManacrystalCollected::OnParticleHit(const ParticleHit&) {
                       }));
 }
 
+void UI_ManacrystalCollected::SetTotalCrystals(int crystals) {
+  totalCrystals = crystals;
+  if (!firstParticleHit) {
+    collectedCrystals = crystals;
+  }
+  ShowWithout(collectedCrystals);
+}
+
 void UI_ManacrystalCollected::ShowWithout(int crystals) {
   collectedCrystals = crystals;
+  // The count runs over its total whatever was won, so a player with fewer crystals would see a debt.
   text->SetText("<sprite=0>" + ToText(std::max(0, PlayerData::ManaCrystals() - collectedCrystals)));
 }

@@ -13,6 +13,8 @@ class UI_ManacrystalCollected : public Component, public ParticleListener {
   /// For crystals that the player has just been given.
   void PlayCollectionEffect(int amountCollected, Vec3 worldPos);
   void OnParticleHit(const ParticleHit& hit) override;
+  /// Counts over this many, also once the count has begun: for crystals given while the others fly.
+  void SetTotalCrystals(int crystals);
 
   /// The count always runs over this many.
   int totalCrystals = 10;

@@ -20,6 +20,7 @@ void ContinuousScroll::Describe(Fields& fields) {
 }
 
 void ContinuousScroll::Initialize() {
+  // Buttons of an earlier start would otherwise stay in the list's place, shown and answering taps.
   ShrinkList(elements, 0);
   FollowOrientation();
   lastColumnCount = columnCount;
@@ -36,7 +37,7 @@ void ContinuousScroll::OnEnable() {
     return;
   }
   forceUpdate = true;
-  // One row before the wanted level stays in view.
+  // One row before the wanted level stays in view. With nobody to ask, the list starts at its top.
   const int start = getStartElementIdx ? getStartElementIdx() : 0;
   const auto rowsBefore = [start](int perRow, int divisor) {
     return static_cast<float>(start - perRow) / static_cast<float>(std::max(divisor, 1));
@@ -52,6 +53,7 @@ void ContinuousScroll::OnEnable() {
 }
 
 void ContinuousScroll::OnFrame() {
+  // Until Initialize there is no grid to place.
   if (!init) {
     return;
   }
@@ -98,6 +100,8 @@ void ContinuousScroll::EnsureElementCount() {
   ShrinkList(elements, needed);
 }
 
+// The count is checked on every pass, forced ones too: a turn of the screen forces one, and the buttons
+// that its new columns need would otherwise wait unplaced until the list scrolled.
 void ContinuousScroll::TryPlaceElements(bool force) {
   const int countBefore = Count(elements);
   EnsureElementCount();

@@ -30,7 +30,7 @@ void IngredientOffer::Setup(const std::string& name, Action onBought) {
   const Ref<IngredientBase> ingredient = LevelAssets::GetIngredient(ingredientName);
   const int price = ingredient->crystalPurchasePrice;
   image->SetSprite(ingredient->icon);
-  text->SetText(ToText(price) + " <sprite=0>");
+  text->SetText(ToText(price) + " <<sprite=0>");
   btn->SetInteractable(CanBuy(ingredientName, price));
   btn->ClearClickListeners();
   btn->clicked.Add([button = btn, sold = ingredientName, price, onBought] {

@@ -14,6 +14,7 @@ void IngredientsOverviewElement::Describe(Fields& fields) {
 void IngredientsOverviewElement::Setup(const std::string& ingrName,
                                        std::function<void(const std::string&)> onClick) {
   text->SetText(ingrName);
+  // The lock lies over what is still locked, not over what the player has won.
   lockOverlay->SetActive(!PlayerData::IsIngredientUnlocked(ingrName));
   const Ref<Button> btn = Owner()->GetInChildren<Button>();
   btn->ClearClickListeners();

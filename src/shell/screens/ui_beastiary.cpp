@@ -164,7 +164,9 @@ void UI_Beastiary::OnDisable() {
   if (didQuit || !screens) {
     return;
   }
-  CanvasController::GetPanel<UI_Main>()->ToggleBeastiaryNewTag();
+  if (const Ref<UI_Main> main = CanvasController::GetPanel<UI_Main>()) {
+    main->ToggleBeastiaryNewTag();
+  }
   // Close refreshed the garden's tag before the entries counted as seen.
   if (const Ref<UI_Garden> garden = CanvasController::GetPanel<UI_Garden>()) {
     garden->ToggleBeastiaryNewTag();

@@ -54,10 +54,19 @@ void UI_GameOver::ClickedDoubleCrystals() {
   GameManager::Instance()->ShowRV("2XCrystals_RV", WhileAlive([this, earned](bool rewarded) {
                                     if (rewarded) {
                                       Rewards::GiveCrystals(earned);
-                                      reward = 2 * kLevelReward;
-                                      ClickedNextLevel();
+                                      DoubleReward();
                                     }
                                   }));
+}
+
+void UI_GameOver::DoubleReward() {
+  reward = 2 * kLevelReward;
+  if (nextButton->IsInteractable()) {
+    ClickedNextLevel();
+    return;
+  }
+  // The player pressed on while the video played: the crystals are on their way, and these join them.
+  manaCrystals->Get<UI_ManacrystalCollected>()->SetTotalCrystals(reward);
 }
 
 void UI_GameOver::ClickedNextLevel() {

@@ -29,6 +29,8 @@ class UI_GameOver : public UI_Popup {
 
   Routine Present();
   Routine OfferNext();
+  /// The video was watched: twice the crystals are collected.
+  void DoubleReward();
   void ShowBrewlet();
   void ShowIngredients(const std::vector<std::string>& names);
   void Leave();

@@ -54,6 +54,8 @@ void UI_Ingame::HideIngredientProgressBarCauldron() {
 
 void UI_Ingame::AddLock(Ref<IngredientBase> ingredient) {
   const Ref<Image> lock = locks.emplace_back(ShowCopyOf(lockTemplate));
+  // A local position lies in the parent's rect: mapped into the lock's own rect, the lock would land off
+  // the ingredient by as far as the template stands from its parent's pivot.
   lock->Owner()->SetLocalPosition(
       WorldToLocalRect(ingredient->Owner()->Position(), lock->GetRect().ParentRect()));
 }

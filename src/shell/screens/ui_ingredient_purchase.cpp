@@ -17,6 +17,7 @@ void UI_IngredientPurchase::Setup(const std::string& n, Action onClick, Action c
 }
 
 void UI_IngredientPurchase::Close(Action onComplete) {
+  // Once: a popup opened again without a new offer must not cancel the last one a second time.
   CallOnce(onCancel);
   UI_Popup::Close(std::move(onComplete));
 }

@@ -11,6 +11,7 @@ void UI_LevelElement::Describe(Fields& fields) {
 }
 
 void UI_LevelElement::Setup(int levelIdx, Action onClicked) {
+  // Every button is a copy of one template, so only here can each be given its own number.
   btnText->SetText(ToText(levelIdx + 1));
   btn->ClearClickListeners();
   btn->clicked.Add(std::move(onClicked));

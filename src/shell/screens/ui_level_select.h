@@ -11,7 +11,8 @@ class UI_LevelSelect : public UI_Panel {
  public:
   void Describe(Fields& fields) override;
 
-  /// Back to the menu with the level as it is.
+  /// Back to the menu with the level as it is: the answer of the dialog frame's close button, which every
+  /// dialog of the game has.
   void ClickedBack();
 
  private:

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/lists.h"
 #include "engine/core/text.h"
 #include "engine/java/java_answers.h"
@@ -87,6 +89,29 @@ TEST_F(BrewingScreens, OnlyAWatchedVideoDoublesTheCrystalsWhichAreThenCountedUp)
   EXPECT_EQ(TextOf({"GameOver", "Amount"}), "<sprite=0>60");
   RunSeconds(2);
   EXPECT_FALSE(Find({"GameOver"})->IsActive());
+}
+
+TEST_F(BrewingScreens, AVideoWatchedWhileTheCrystalsFlyIsCountedIn) {
+  FakeJavaHost::Get().results["isAdReady"] = true;
+  PlayerData::SetManaCrystals(50);
+  OpenMenu();
+  Win();
+  RunSeconds(2);
+  Tap(Find({"GameOver", "Double"}));
+  TapOn(Find({"GameOver", "Next"}));
+  EndVideo(0);
+  EXPECT_EQ(PlayerData::ManaCrystals(), 60);
+
+  // The count runs from before both rewards, not from before the second alone.
+  std::set<int> counted;
+  for (int frame = 0; frame < 110; ++frame) {
+    RunFrames(1);
+    counted.insert(
+        ParseInt(TextOf({"GameOver", "Amount"}).substr(std::string("<sprite=0>").size())).value_or(0));
+  }
+  EXPECT_EQ(*counted.begin(), 40);
+  EXPECT_EQ(*counted.rbegin(), 60);
+  EXPECT_TRUE(counted.contains(45));
 }
 
 TEST_F(BrewingScreens, ARetryAfterTheLastLevelSelectsThatLevel) {

@@ -183,7 +183,7 @@ TEST_F(Menu, AnIngredientIsPaidForOnceAndOnlyWithCrystalsInHand) {
   };
 
   offer(price);
-  EXPECT_EQ(TextOf({"IngredientPurchase", "Buy"}), std::to_string(price) + " <sprite=0>");
+  EXPECT_EQ(TextOf({"IngredientPurchase", "Buy"}), std::to_string(price) + " <<sprite=0>");
   PlayerData::SetManaCrystals(price - 1);
   Tap(buy);
   EXPECT_FALSE(PlayerData::IsIngredientUnlocked(name));
@@ -229,6 +229,16 @@ TEST_F(Menu, TheBestiaryScrollsToAPartialLastRowWithTheSameTwelveCells) {
   EXPECT_LE(bottoms.size(), 12u);
   EXPECT_LT(bottoms.at(0), bottoms.at(1)) << "the last cell is alone in its row";
   EXPECT_GE(bottoms.at(0), scroll->Viewport()->ScreenRect().y);
+}
+
+TEST_F(Menu, TheBestiaryClosesWhereThereIsNoMainMenu) {
+  PlayerData::SetSelectedLevelIdx(1);
+  OpenMenu();
+  Tap(Find({"Main", "Beastiary"}));
+  Destroy(Find({"Main"}));
+  RunFrames(1);
+  Tap(Find({"Beastiary", "Close"}));
+  EXPECT_FALSE(Find({"Beastiary"})->IsActive());
 }
 
 TEST_F(Menu, TheBestiaryOpensAtTheLastBrewsPageOrElseAtTheLastOneSeen) {
