@@ -24,6 +24,15 @@ class BrewingScreens : public ScreensTest {
     return Contains(FakeJavaHost::Get().CallsOf("openAd"), "openAd(\"level_fail\")");
   }
 
+  /// The game over, with its video offered, of a level that brought the player to this many crystals.
+  static void WinWithTheVideoReady(int crystals) {
+    FakeJavaHost::Get().results["isAdReady"] = true;
+    PlayerData::SetManaCrystals(crystals);
+    OpenMenu();
+    Win();
+    RunSeconds(2);
+  }
+
   static void EndVideo(int result) {
     JavaAnswers::Post("ADManager", "VideoCallBack",
                       Format(R"({"adName":"double_mfzs","adResult":{0}})", result));
@@ -72,11 +81,7 @@ TEST_F(BrewingScreens, ALevelThatHatchedNothingDoesNotPresentAnOlderBrewlet) {
 }
 
 TEST_F(BrewingScreens, OnlyAWatchedVideoDoublesTheCrystalsWhichAreThenCountedUp) {
-  FakeJavaHost::Get().results["isAdReady"] = true;
-  PlayerData::SetManaCrystals(50);
-  OpenMenu();
-  Win();
-  RunSeconds(2);
+  WinWithTheVideoReady(50);
   EXPECT_EQ(TextOf({"GameOver", "Amount"}), "<sprite=0>40");
 
   Tap(Find({"GameOver", "Double"}));
@@ -92,11 +97,7 @@ TEST_F(BrewingScreens, OnlyAWatchedVideoDoublesTheCrystalsWhichAreThenCountedUp)
 }
 
 TEST_F(BrewingScreens, AVideoWatchedWhileTheCrystalsFlyIsCountedIn) {
-  FakeJavaHost::Get().results["isAdReady"] = true;
-  PlayerData::SetManaCrystals(50);
-  OpenMenu();
-  Win();
-  RunSeconds(2);
+  WinWithTheVideoReady(50);
   Tap(Find({"GameOver", "Double"}));
   TapOn(Find({"GameOver", "Next"}));
   EndVideo(0);
