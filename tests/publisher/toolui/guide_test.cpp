@@ -59,6 +59,12 @@ TEST_F(GuideTest, OnlyTargetsLetThePointerThroughAndHolesFollowThem) {
   Destroy(Box("B")->Owner());
   RunFrames(2);
   EXPECT_NEAR(HoleArea(), 200 * 100, 1);
+
+  // Shown again, the mask holds the target twice, which changes neither the hole nor the pointer.
+  guide.SetGuide({Box("A")}).ShowGuide(true);
+  RunFrames();
+  EXPECT_NEAR(HoleArea(), 200 * 100, 1);
+  EXPECT_EQ(HitAt("A"), "A");
 }
 
 TEST_F(GuideTest, LiftedContentStaysInPlaceAndGoesBackEvenAfterASecondShow) {

@@ -1,6 +1,7 @@
 #include "publisher/toolui/guide/guide_mask.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/ui/brush.h"
@@ -10,20 +11,16 @@
 namespace Guider {
 namespace {
 
-void AddNew(Rects& list, const Rects& rects) {
-  for (const Ref<UiRect>& rect : rects) {
-    if (rect && std::ranges::find(list, rect) == list.end()) {
-      list.push_back(rect);
-    }
-  }
+void AddEach(Rects& list, const Rects& rects) {
+  std::ranges::copy_if(rects, std::back_inserter(list), [](const Ref<UiRect>& rect) { return bool(rect); });
 }
 
 }  // namespace
 
 void GuideMask::ShowGuide(const Rects& newTargets, const std::vector<ContentInfo>& newContents,
                           const Rects& newAppendTargets, bool autoRefresh) {
-  AddNew(targets, newTargets);
-  AddNew(appendTargets, newAppendTargets);
+  AddEach(targets, newTargets);
+  AddEach(appendTargets, newAppendTargets);
   for (const ContentInfo& content : newContents) {
     // Only a rectangle's first record counts: a later one was made while it was lifted, and names the mask.
     if (content.me && std::ranges::find(guideContents, content.me, &ContentInfo::me) == guideContents.end()) {
