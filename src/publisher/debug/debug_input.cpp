@@ -23,7 +23,9 @@ void DebugInput::Setup(const std::string& title, const std::string& value, TextC
 }
 
 void DebugInput::OnValueChanged(const std::string& str) {
-  // Setting the text raises the field's event, and a value that is only shown must not be written back.
+  // Setting the text raises the field's event, and a value that is only shown must not be written back:
+  // one that does not read back as a number (a float that is not finite) would be shown again at once, and
+  // again, without end.
   isSettingText = true;
   inputField->SetText(str);
   isSettingText = false;

@@ -104,6 +104,8 @@ void PayManager::OnQueryAnswer(const std::shared_ptr<Confirmation>& confirmation
   Log::Debug(Tag, "PayCheckCallBack 移除query_order定时器");
   // Not by its target, which the tasks of other payments share.
   TimerTask::RemoveTask(confirmation->task.lock());
+  // An answer that cannot be read says no more about the order than a failed query: it is asked again, and
+  // the order ends as a network error in the end, instead of waiting for ever.
   if (ret < 0 || !Conclude(*confirmation, ret, result)) {
     OnQueryFailed(confirmation, result);
   }
