@@ -109,9 +109,6 @@ void UI_GenericAlert::OnEnable() {
 }
 
 void UI_GenericAlert::CloseAlert() {
-  if (!Owner()->IsActiveInHierarchy()) {
-    return;
-  }
   anim->Play(kCloseState);
   AnimationHold::Take(Owner());
   SoundManager::PlaySound(SoundNames::PopupClose);

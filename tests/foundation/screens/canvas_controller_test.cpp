@@ -162,6 +162,10 @@ TEST_F(CanvasControllerTest, AlertShowsItsTextsAndAnswersTaps) {
   TapAt({20, 20});
   RunSeconds(0.4);
   EXPECT_FALSE(Shows("Alert"));
+  alert->CloseAlert();
+  RunSeconds(0.4);
+  EXPECT_FALSE(Shows("Alert") || Shows("Blocker"))
+      << "a hidden dialog plays no clip that would end its close";
 
   alert->Open(kQuestion, Note("yes"), Note("cancel"));
   EXPECT_TRUE(Shows("Close"));
