@@ -86,6 +86,8 @@ void SoundManager::Initialize() {
   }
   musicSource = Owner()->Add<AudioSource>();
   musicSource->loop = true;
+  // The bus carries one track at a time, so this music takes over the cue player's "bgm", which is the same
+  // track, instead of playing it a second time out of step.
   musicSource->bus = AudioBus::Music;
 }
 

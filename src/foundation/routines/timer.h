@@ -23,7 +23,8 @@ class Timer {
 
   bool IsPlaying() const { return shouldUpdate; }
   bool IsDone() const { return timerSetting == TimerSetting::Once && time <= 0; }
-  /// From 0 to 1, or a little more after an overshoot. A count of no length is at 1.
+  /// From 0 to 1, or a little more after an overshoot. A count of no length is at 1, not the NaN that the
+  /// division would give.
   float GetNormalizedTime() const { return startTime == 0 ? 1 : 1 - time / startTime; }
 
   void SetMultiplier(float aMultiplier) { multiplier = aMultiplier; }

@@ -176,13 +176,16 @@ BrewletBeastiartyIdList& PlayerData::BrewletBeastiartyHasShownNew() {
 
 bool PlayerData::ShouldShowAsNewInBeastiary(Names ingredient) {
   if (ingredient.size() == kLongRecipe) {
-    // The bestiary lists it under the colour that went in first when it was first brewed.
+    // The bestiary lists it under the colour that went in first when it was first brewed. Read as it went in
+    // this time, a Brewlet whose colours came the other way round would never match what the bestiary has
+    // shown, and the menu's and the garden's tags would stay on for good.
     if (const auto firstBrew = GetUnlockedBrewletCombination(GetUnlockedBrewletCombinations(), ingredient)) {
       ingredient = firstBrew->values;
     }
     ingredient.erase(ingredient.begin() + kIgnoredIngredient);
   }
-  // A combination is the same whichever of its features went in first.
+  // A combination is the same whichever of its features went in first: the bestiary shows it in the order of
+  // its first brew, and a later one may differ.
   return std::ranges::none_of(BrewletBeastiartyHasShownNew().ids, [&](const BrewletBeastiaryId& shown) {
     return std::ranges::is_permutation(shown.id, ingredient);
   });
