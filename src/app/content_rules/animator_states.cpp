@@ -14,7 +14,7 @@ using States = std::vector<std::string_view>;
 const std::map<std::string, States>& PlayedStates() {
   static const std::map<std::string, States> played = {
       {"Level", {"Rays", "Appear_Merge"}},
-      {"MagicManual", {"Arrive", "Leave", "TurnPage"}},
+      {"MagicManual", {"Arrive", "TurnPage"}},
       {"PourIngredient", {"Uncork"}},
       {"ScoopIngredient", {"Open", "Scoop"}},
       {"CuttingIngredient", {"PourIn"}},

@@ -131,6 +131,7 @@ void Level::GoToNextPageAndIngredientGroup(const StirredIngredient& ingredient) 
 
 void Level::EndedIngredientGroup() {
   IngameDisplay()->RemoveLocks();
+  // A shelf reopened for the question would still take picks and ease back to the table as it leaves.
   groupedIngredients->SetEnabled(false);
   ingredientAnimation->Move(groupedIngredients->rb, IngredientPosition::ExitPosition,
                             WhileAlive([this] { ShelfHasLeft(); }));

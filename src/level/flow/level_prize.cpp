@@ -79,6 +79,7 @@ void Level::CreateMergedPrize() {
   }
   addedIngredients = recipe->ingredients;
   prize = PrizeBody::Build(recipe->shown, recipe->shownTier, prizeAnim->Owner());
+  // Without the grander Brewlet the sources stay: removing them would lose three Brewlets for nothing.
   if (!prize) {
     return;
   }

@@ -8,7 +8,6 @@
 #include "level/flow/cauldron.h"
 #include "level/flow/level.h"
 #include "level/flow/level_screens.h"
-#include "level/flow/magic_manual.h"
 #include "level/ingredients/ingredient_animation.h"
 #include "level/wand/grouped_wands.h"
 #include "level/wand/move_spoon.h"
@@ -100,7 +99,6 @@ void Level::StartWaveWand() {
 void Level::EndedWave() {
   SetLevelStep(LevelSteps::Prize);
   cauldron->ActivateSmoke();
-  magicManual->Dismiss();
   RoutineHelper::DelayedCall(0.5f, WhileAlive([this] {
                                CameraPositions::LerpPosition(CameraPositions::CameraPosition::CauldronSmoke,
                                                              0.8f);

@@ -79,10 +79,6 @@ void MagicManual::Init() {
   Get<Animator>()->Play("Arrive");
 }
 
-void MagicManual::Dismiss() {
-  Get<Animator>()->Play("Leave");
-}
-
 void MagicManual::TurnPage() {
   Get<Animator>()->Play("TurnPage", 0);
   const Ref<Level> level = Level::Current();

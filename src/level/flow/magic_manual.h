@@ -11,15 +11,13 @@ class MeshRenderer;
 class Texture;
 
 /// The recipe book beside the pot: a line for each group, struck through as the groups are done.
-/// Its object has an animator with the states "Arrive", "TurnPage" and "Leave".
+/// Its object has an animator with the states "Arrive" and "TurnPage".
 class MagicManual : public Component {
  public:
   void Describe(Fields& fields) override;
 
   /// Brings the book to the table, with its first line.
   void Init();
-  /// Takes it away for the hatch.
-  void Dismiss();
   /// Ends the line of the level's current group and shows the next.
   void TurnPage();
   /// The wand has tapped the pot.

@@ -104,6 +104,8 @@ TEST_F(LevelTest, WithOneUsableWandTheWaveStartsAtOnce) {
   EXPECT_FALSE(level->groupedWands);
   WaveAndHatch();
   EXPECT_TRUE(level->prize);
+  // The book stays beside the pot, behind the hatched Brewlet.
+  EXPECT_TRUE(level->magicManual->Owner()->FindChild("Book")->IsActive());
 }
 
 TEST_F(LevelTest, ALevelThatIsReplacedInMidDropLeavesTheNextOneSound) {
