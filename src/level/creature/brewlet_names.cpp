@@ -11,6 +11,8 @@ std::vector<std::string> BrewletNames::brewletNames;
 
 void BrewletNames::LoadNames() {
   brewletNames.clear();
+  // The file ends with a line feed and may have been saved with carriage returns: kept as they are, they
+  // would give a Brewlet a blank name or one ending in a stray character.
   for (const std::string& line : Split(Content::Text("brewletNames").value_or(""), '\n')) {
     if (const std::string name = Trim(line); !name.empty()) {
       brewletNames.push_back(name);
