@@ -122,6 +122,8 @@ void GroupedIngredients::TapTouched() {
   if (!ingredient) {
     return;
   }
+  // One that is locked and offered only for a video, while videos are off, answers a tap as it does a drag:
+  // not at all, rather than going in for free.
   if (ingredient->IsUnlocked()) {
     if (!ingredient.As<DropIngredient>()) {
       GrabIngredient(ingredient);
