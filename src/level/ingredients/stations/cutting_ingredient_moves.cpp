@@ -82,6 +82,7 @@ void CuttingIngredient::CarryToPot() {
     }
   }
   cuttingBoard->Owner()->SetParent(Owner());
+  // Hidden once it is off stage: as the station's child it would ride along to the pot and stay in view.
   Slide(knife->Owner(), kOffStage, 1, easeInOut, [this] { knife->Owner()->SetActive(false); });
   Travel(PotCenter() + Vec3(0, 9, 0), [=, this] { TipIn(rbObjs); });
 }

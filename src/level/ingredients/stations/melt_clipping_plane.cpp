@@ -9,6 +9,7 @@ void MeltClippingPlane::Describe(Fields& fields) {
 }
 
 void MeltClippingPlane::OnCreate() {
+  // Every pot on the shelf shares the authored materials; clipping those, each pot would cut the others.
   TakeOwnCopy(ingredientMat);
   TakeOwnCopy(contentMat);
 }

@@ -201,7 +201,7 @@ void MeltIngredient::TurnPot(Quat from, Quat to, Action onComplete) {
 }
 
 void MeltIngredient::Complete() {
-  // The group may take another ingredient.
+  // The shelf drew back for the burner; the group may take another ingredient from it.
   Level::Current()->MoveInIngredientGroup();
   After(0.5f, [this] {
     Move(IngredientPosition::ExitPosition, Guarded([this] {

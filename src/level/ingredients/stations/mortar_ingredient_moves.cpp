@@ -82,6 +82,8 @@ void MortarIngredient::MortarComplete() {
 }
 
 void MortarIngredient::TipOut() {
+  // Under the level, not loose in the scene: a new level replaces only the old one, so a loose pestle would
+  // stay beside the table for the rest of the session, one more for each mortar.
   HandToLevel(pestleTransform);
   Slide(pestleTransform, kOffStage, 0.5f, Even());
 
