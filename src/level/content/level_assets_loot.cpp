@@ -6,9 +6,11 @@
 namespace {
 
 /// Adds what the player has yet to win, in order. True once the loot is full.
-bool Gather(const std::vector<IngredientId>& tier, int lootCount, std::vector<IngredientId>& loot) {
+bool Gather(const std::vector<IngredientId>& tier, int lootCount, const PlayerData::Names& unlocked,
+            std::vector<IngredientId>& loot) {
   for (const IngredientId& id : tier) {
-    if (PlayerData::IsIngredientUnlocked(id.name)) {
+    // The saved list counts even for a name that the catalogue no longer knows.
+    if (Contains(unlocked, id.name) || PlayerData::IsIngredientUnlocked(id.name)) {
       continue;
     }
     loot.push_back(id);
@@ -26,9 +28,10 @@ bool LevelAssets::RVChestLootTier::CanGiveWand() const {
 }
 
 std::vector<IngredientId> LevelAssets::GetIngredientLoot(int lootCount) const {
+  const PlayerData::Names unlocked = PlayerData::UnlockedIngredients();
   std::vector<IngredientId> loot;
   for (const IngredientLootTier& tier : ingredientLootTable) {
-    if (Gather(tier.ingredients, lootCount, loot)) {
+    if (Gather(tier.ingredients, lootCount, unlocked, loot)) {
       break;
     }
   }
@@ -39,7 +42,7 @@ std::vector<IngredientId> LevelAssets::GetBuildingLoot(int lootCount, BuildingTy
   std::vector<IngredientId> loot;
   if (const BuildingLootTier* tier =
           FindRecord(buildingLootTable, &BuildingLootTier::buildingType, buildingType)) {
-    Gather(tier->ingredients, lootCount, loot);
+    Gather(tier->ingredients, lootCount, PlayerData::UnlockedIngredients(), loot);
   }
   return loot;
 }

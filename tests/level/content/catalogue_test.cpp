@@ -1,6 +1,8 @@
 #include "app/game_types.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/save/player_data.h"
+#include "foundation/save/player_data_util.h"
+#include "foundation/save/saved_lists.h"
 #include "level/content/curve_manager.h"
 #include "level/content/level_assets.h"
 #include "level/content/level_segment.h"
@@ -35,6 +37,13 @@ TEST_F(CatalogueTest, LootIsWhatIsStillLockedInTheOrderOfTheTable) {
   PlayerData::UnlockIngredient("Milk");
   PlayerData::UnlockIngredient("Cheese");
   EXPECT_THAT(Names(assets.GetIngredientLoot(2)), ElementsAre("Corn"));
+
+  // A name that the saved list holds is not given again, even one that the catalogue does not know.
+  PlayerDataUtil::SetObject("unlockedIngredients", StringList{{"Gone"}});
+  assets.ingredientLootTable = {{{{"Gone"}, {"Corn"}}}};
+  assets.buildingLootTable = {{BuildingType::docks, {{"Gone"}, {"Ice"}}}};
+  EXPECT_THAT(Names(assets.GetIngredientLoot(1)), ElementsAre("Corn"));
+  EXPECT_THAT(Names(assets.GetBuildingLoot(1, BuildingType::docks)), ElementsAre("Ice"));
 }
 
 TEST_F(CatalogueTest, VideoChestsGoRoundTheirTableFromAnySavedIndex) {
