@@ -19,6 +19,7 @@ std::vector<Vec3> BezierUtil::GetBezier(Vec3 p1, Vec3 p2, Vec3 h1, Vec3 h2, int 
 void BezierUtil::DrawBezier(Vec3 p1, Vec3 p2, Vec3 h1, Vec3 h2, int pointsOnBezier,
                             const std::function<void(Vec3, Vec3)>& drawLineAction) {
   const std::vector<Vec3> points = GetBezier(p1, p2, h1, h2, pointsOnBezier);
+  // From each point to the next, so that the lines trace the curve rather than fan out from its start.
   for (size_t i = 1; i < points.size(); ++i) {
     CallIfSet(drawLineAction, points[i - 1], points[i]);
   }

@@ -42,5 +42,6 @@ std::string BuildWaveTexture::SaveTexture() {
     return "";
   }
   const std::string file = path + "/" + fileName + ".png";
+  // The bare asset path, with nothing before "Assets/", so that it can be used as it is.
   return Files::Write(Files::DataFolder() + "/" + file, tex->ToBitmap().ToPng()) ? "Assets/" + file : "";
 }

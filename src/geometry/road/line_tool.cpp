@@ -41,6 +41,7 @@ Vec3 LineTool::GetBezierPoint(Vec3 p1, Vec3 h1, Vec3 p2, Vec3 h2, float t) {
 }
 
 void LineTool::OnCreate() {
+  // Content holds only the authored points, not their samples, so each road samples itself when it is made.
   OnValueChanged();
 }
 

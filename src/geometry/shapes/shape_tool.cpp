@@ -53,6 +53,7 @@ void ShapeTool::Describe(Fields& fields) {
 }
 
 void ShapeTool::OnCreate() {
+  // Content holds only the authored values, not the meshes, so each shape builds itself when it is made.
   UpdateMesh();
 }
 

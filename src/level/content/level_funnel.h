@@ -27,7 +27,8 @@ class LevelFunnel : public Asset {
   int GetAmountOfLevels() const;
 
   std::vector<LevelFnnelClass> levels;
-  /// `levels`, resolved. An entry is empty where the catalogue has no level of that name.
+  /// `levels`, resolved. An entry is empty where the catalogue has no level of that name. It is not read from
+  /// content: only the funnel in play is ever asked, and it is resolved whenever the catalogue loads.
   std::vector<Ref<Level>> levelsObjects;
   bool levelsFolded = false;
   bool unlockIngredientsWithRV = false;
