@@ -9,15 +9,16 @@
 /// says it is done. Certificates are checked, and every transfer ends, within the bounds of the settings.
 /// Destroying the transfer abandons it.
 ///
-/// A GET follows redirects, but never from https to http. A POST follows none: its body, which may be
-/// signed, goes only where its owner sent it, and a redirect is simply the answer.
+/// A GET follows up to eight redirects, and once one of its requests has gone over https, none goes over
+/// http, whichever scheme it began on. A POST follows none: its body, which may be signed, goes only where
+/// its owner sent it, and a redirect is simply the answer.
 class HttpTransfer {
  public:
   /// What every transfer keeps to. A change holds for the transfers that start after it. Times are in
   /// seconds of the machine's own clock.
   struct Settings {
     /// A transfer that moves less than a byte a second for this long ends as a network error, and so
-    /// does a connection that takes this long to be made.
+    /// does a connection that takes this long to be made. Bytes sent count as much as bytes received.
     int stallSeconds = 20;
     /// As does a transfer that lasts longer than this in all.
     int longestSeconds = 60;

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <functional>
+
 #include "support/loopback_server.h"
 
 namespace {
@@ -39,16 +42,39 @@ TEST(HttpTransfer, EveryTransferEndsWithinItsBounds) {
   LoopbackServer server([](const LoopbackServer::Request& request) {
     return request.path == "/silent" ? Reply{.stalls = true} : Reply{.body = "drip", .drips = true};
   });
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_TRUE(Finished(HttpTransfer::Post(server.Url("/silent"), "x/y", "")).IsNetworkError());
-  EXPECT_TRUE(Finished(HttpTransfer::Post(server.Url("/drip"), "x/y", "")).IsNetworkError());
-  EXPECT_TRUE(Finished(HttpTransfer::Get(server.Url("/drip"), 25)).IsNetworkError());
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(12));
+  const std::string signedBody(300, 's');
+  const struct {
+    const char* what;
+    std::function<HttpTransfer()> start;
+    double seconds;
+  } cases[] = {
+      {"a POST to a silent server", [&] { return HttpTransfer::Post(server.Url("/silent"), "x/y", ""); }, 1},
+      {"a POST of a body to a silent server",
+       [&] { return HttpTransfer::Post(server.Url("/silent"), "x/y", signedBody); }, 1},
+      {"a GET from a silent server", [&] { return HttpTransfer::Get(server.Url("/silent"), 25); }, 1},
+      {"a GET with a time-out of its own", [&] { return HttpTransfer::Get(server.Url("/silent"), 0.4f); },
+       0.4},
+      {"a POST answered a byte at a time", [&] { return HttpTransfer::Post(server.Url("/drip"), "x/y", ""); },
+       3},
+      {"a GET answered a byte at a time", [&] { return HttpTransfer::Get(server.Url("/drip"), 25); }, 3},
+  };
+  for (const auto& [what, start, seconds] : cases) {
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Finished(start()).IsNetworkError()) << what;
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    EXPECT_GT(took, seconds - 0.05) << what;
+    EXPECT_LT(took, seconds + 0.5) << what;
+  }
 }
 
 TEST(HttpTransfer, ARedirectNeverLeavesHttpsForHttpAndAPostFollowsNone) {
   LoopbackServer elsewhere([](const auto&) { return Reply{200, "elsewhere"}; });
-  LoopbackServer plain([&](const auto&) { return Reply{.status = 307, .location = elsewhere.Url("/")}; });
+  std::string secureUrl;
+  LoopbackServer plain([&](const LoopbackServer::Request& request) {
+    return request.path == "/loop" ? Reply{.status = 302, .location = "/loop"}
+           : request.path == "/up" ? Reply{.status = 301, .location = secureUrl + "/down"}
+                                   : Reply{.status = 307, .location = elsewhere.Url("/")};
+  });
   LoopbackServer secure(
       [&](const LoopbackServer::Request& request) {
         return request.path == "/end"   ? Reply{200, "end"}
@@ -56,14 +82,20 @@ TEST(HttpTransfer, ARedirectNeverLeavesHttpsForHttpAndAPostFollowsNone) {
                                         : Reply{.status = 302, .location = elsewhere.Url("/")};
       },
       LoopbackServer::Security::SelfSigned);
+  secureUrl = secure.Url("");
   HttpTransfer::SetTransferSettings({.trustedCertificates = secure.Certificate()});
 
   EXPECT_EQ(Finished(HttpTransfer::Get(secure.Url("/hop"), 25)).Body(), "end");
   EXPECT_TRUE(Finished(HttpTransfer::Get(secure.Url("/down"), 25)).IsNetworkError());
+  EXPECT_TRUE(Finished(HttpTransfer::Get(plain.Url("/up"), 25)).IsNetworkError()) << "http, https, then http";
   EXPECT_TRUE(elsewhere.Requests().empty());
   EXPECT_EQ(Finished(HttpTransfer::Post(plain.Url("/"), "x/y", "signed")).Status(), 307);
   EXPECT_TRUE(elsewhere.Requests().empty());
   EXPECT_EQ(Finished(HttpTransfer::Get(plain.Url("/"), 25)).Body(), "elsewhere");
+
+  const size_t before = plain.Requests().size();
+  EXPECT_TRUE(Finished(HttpTransfer::Get(plain.Url("/loop"), 25)).IsNetworkError());
+  EXPECT_EQ(plain.Requests().size() - before, 9u) << "the request and eight redirects";
 }
 
 TEST(HttpTransfer, RefusesAnUntrustedCertificate) {
