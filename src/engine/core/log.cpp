@@ -4,6 +4,12 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <cstdlib>
+#include <thread>
+
+#include "engine/core/clock.h"
+#include "engine/core/repeated_lines.h"
+
 namespace {
 
 constexpr size_t kFileBytes = 1 << 20;
@@ -15,23 +21,64 @@ spdlog::logger& Logger() {
   return logger;
 }
 
-void Write(LogLevel level, spdlog::level::level_enum spdLevel, std::string_view text) {
-  Logger().log(spdLevel, spdlog::string_view_t(text.data(), text.size()));
+RepeatedLines& Repeated() {
+  static auto& repeated = *new RepeatedLines;
+  return repeated;
+}
+
+/// The thread that opened the log. Only its lines are weighed against the frame's clock, which is its own;
+/// lines of other threads are written as they come.
+std::thread::id& FrameThread() {
+  static std::thread::id thread;
+  return thread;
+}
+
+spdlog::level::level_enum SpdLevel(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info:
+      return spdlog::level::info;
+    case LogLevel::Warning:
+      return spdlog::level::warn;
+    case LogLevel::Error:
+      break;
+  }
+  return spdlog::level::err;
+}
+
+void WriteToSinks(const std::vector<RepeatedLines::Line>& lines) {
+  for (const RepeatedLines::Line& line : lines) {
+    Logger().log(line.when, spdlog::source_loc(), SpdLevel(line.level), line.text);
+  }
+}
+
+void WriteKeptBack() {
+  WriteToSinks(Repeated().TakeAll());
+}
+
+void Write(LogLevel level, std::string_view text) {
+  if (!Logger().sinks().empty()) {
+    RepeatedLines::Line line{level, std::string(text), spdlog::log_clock::now()};
+    if (std::this_thread::get_id() == FrameThread()) {
+      WriteToSinks(Repeated().Take(std::move(line), Clock::PreciseUnscaledTime()));
+    } else {
+      WriteToSinks({line});
+    }
+  }
   LogWritten().Raise(level, text);
 }
 
 }  // namespace
 
 void LogInfo(std::string_view text) {
-  Write(LogLevel::Info, spdlog::level::info, text);
+  Write(LogLevel::Info, text);
 }
 
 void LogWarning(std::string_view text) {
-  Write(LogLevel::Warning, spdlog::level::warn, text);
+  Write(LogLevel::Warning, text);
 }
 
 void LogError(std::string_view text) {
-  Write(LogLevel::Error, spdlog::level::err, text);
+  Write(LogLevel::Error, text);
 }
 
 bool OpenLog(const std::string& path, bool alsoToTerminal) {
@@ -51,6 +98,10 @@ bool OpenLog(const std::string& path, bool alsoToTerminal) {
   logger.flush_on(spdlog::level::info);
   // On a full disk the game plays on without its log.
   logger.set_error_handler([](const std::string&) {});
+  if (FrameThread() == std::thread::id()) {
+    std::atexit(&WriteKeptBack);
+  }
+  FrameThread() = std::this_thread::get_id();
   return opened;
 }
 

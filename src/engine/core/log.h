@@ -13,7 +13,8 @@ void LogWarning(std::string_view text);
 void LogError(std::string_view text);
 
 /// Sends the log to a rotating file, and to the terminal if asked. Until then it goes only to the
-/// listeners. False when the file cannot be opened.
+/// listeners. There, alike lines are written at most once a second (see RepeatedLines), and the listeners
+/// still hear every line. False when the file cannot be opened.
 bool OpenLog(const std::string& path, bool alsoToTerminal);
 
 /// Raised with every line.
