@@ -69,9 +69,8 @@ Ref<AudioSource> AudioManager::SourceOf(AudioType keyName) {
 void AudioManager::OnCreate() {
   instance = this;
   Owner()->KeepAcrossScenes();
-}
-
-void AudioManager::OnFirstFrame() {
+  // Here rather than on the first frame, which comes after those of the objects before it in its scene: a
+  // cue that one of them asks for then must find its source, and be as muted as the saved switches say.
   for (const Ref<AudioItem>& item : m_audioSource) {
     audioSource.emplace(item->M_audioType, item->Source());
   }

@@ -32,7 +32,6 @@ class AudioManager : public Component {
   static Ref<AudioSource> SourceOf(AudioType keyName);
 
   void OnCreate() override;
-  void OnFirstFrame() override;
   void OnFrame() override;
 
   static inline Ref<AudioManager> instance;

@@ -120,6 +120,25 @@ TEST_F(AudioManagerTest, AToggleMutesItsOwnBusOfCuesAndSavesIt) {
   EXPECT_EQ(Preferences::GetInt("sound", -1), 0);
 }
 
+TEST_F(AudioManagerTest, ACueAskedForInTheScenesFirstFrameIsHeardAndMutedAsSaved) {
+  // The objects before the cue player in its scene have their first frame before it does.
+  const std::string scene = R"({"children": {
+      "Portal": {"components": {"MonoAudio": {"m_audioType": "explore_fix"}}},
+      "Hatch": {"components": {"MonoAudio": {"m_audioType": "mix_success"}}},
+      "Sounds": {"base": "Audio/Sounds"}}})";
+  AudioSave::SetAudio(MusicType::bgm);
+  const Ref<SceneObject> first = Spawn(scene);
+  EXPECT_GT(Listen(0.5).Peak(), 0.1f);
+  EXPECT_FALSE(WasLogged("音效"));
+
+  Destroy(first);
+  Listen(3);
+  AudioSave::SetAudio(MusicType::sound);
+  Spawn(scene);
+  EXPECT_LT(Listen(0.5).Peak(), kSilent) << "cues saved as off are never heard";
+  EXPECT_FALSE(WasLogged("音效"));
+}
+
 TEST_F(AudioManagerTest, ACueWithNoPlayerIsIgnoredAndOneWithNoSourceIsLogged) {
   AudioManager::OpenAudio(AudioType::mix_cut);
   EXPECT_FALSE(WasLogged("mix_cut"));
