@@ -67,13 +67,37 @@ void Fields::ReadArgument(void* address, const FieldType& type, const Json& json
 
 bool ReadRecordText(const Fields& fields, std::string_view text) {
   const std::optional<Json> json = Json::Parse(text);
-  if (!json || !json->IsObject()) {
+  return json && ReadRecordJson(fields, *json);
+}
+
+bool ReadRecordJson(const Fields& fields, const Json& json) {
+  if (!json.IsObject()) {
     return false;
   }
   Problems problems;
   FieldReader reader(problems, FieldReader::Source::Data);
-  fields.Read(*json, reader);
+  fields.Read(json, reader);
   return problems.IsEmpty();
+}
+
+std::vector<std::string_view> SalvageRecordJson(const Fields& fields, const Json& json) {
+  std::vector<std::string_view> damaged;
+  for (const JsonMember& member : json.Members()) {
+    const Fields::Field* field = fields.FindField(member.name);
+    if (!field || member.value.IsNull()) {
+      continue;
+    }
+    // A field that is read in part, such as a list, goes back to what it was.
+    const Json before = field->type->write(field->address);
+    Problems problems;
+    FieldReader reader(problems, FieldReader::Source::Data);
+    field->type->read(field->address, member.value, reader);
+    if (!problems.IsEmpty()) {
+      field->type->read(field->address, before, reader);
+      damaged.push_back(field->name);
+    }
+  }
+  return damaged;
 }
 
 int ReadEnumField(int current, const std::vector<EnumEntry>& entries, const Json& json, FieldReader& reader) {

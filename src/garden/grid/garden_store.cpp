@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
 #include "foundation/save/player_data.h"
+#include "garden/grid/grid_salvage.h"
 
 namespace {
 
@@ -13,18 +14,36 @@ std::optional<GardenGrid> ReadPlayable(const std::string& text) {
   return grid && grid->IsConsistent() ? std::move(grid) : std::nullopt;
 }
 
+/// What can be read of a grid that cannot be played as it stands, on the shape of `start`. Nothing for a
+/// text that is no JSON object at all.
+std::optional<GardenGrid> Salvage(const std::string& text, const GardenGrid& start) {
+  const std::optional<Json> json = Json::Parse(text);
+  if (!json || !json->IsObject()) {
+    return std::nullopt;
+  }
+  return SalvageGrid(*json, start);
+}
+
+/// Where a world starts: its layout, or failing that `fallback`, filled with empty cells if need be.
+GardenGrid Start(int worldIdx, const GardenGrid& fallback) {
+  GardenGrid start = GardenStore::Layout(worldIdx).value_or(fallback);
+  if (!start.IsConsistent()) {
+    start.InitGrid();
+  }
+  return start;
+}
+
 }  // namespace
 
 GardenGrid GardenStore::Load(int worldIdx, const GardenGrid& fallback) {
-  if (std::optional<GardenGrid> stored = Peek(worldIdx)) {
+  const std::string entry = Entry(worldIdx);
+  if (std::optional<GardenGrid> stored = ReadPlayable(entry)) {
     return *stored;
   }
-  if (const std::string unreadable = Entry(worldIdx); !unreadable.empty()) {
-    Preferences::KeepAside(Format("UnreadableGardenGrid{0}.", worldIdx), unreadable);
-  }
-  GardenGrid fresh = Layout(worldIdx).value_or(fallback);
-  if (!fresh.IsConsistent()) {
-    fresh.InitGrid();
+  GardenGrid fresh = Start(worldIdx, fallback);
+  if (!entry.empty()) {
+    Preferences::KeepAside(Format("UnreadableGardenGrid{0}.", worldIdx), entry);
+    fresh = Salvage(entry, fresh).value_or(fresh);
   }
   const std::string text = fresh.ToJson();
   SetEntry(worldIdx, text);
@@ -33,7 +52,12 @@ GardenGrid GardenStore::Load(int worldIdx, const GardenGrid& fallback) {
 }
 
 std::optional<GardenGrid> GardenStore::Peek(int worldIdx) {
-  return ReadPlayable(Entry(worldIdx));
+  const std::string entry = Entry(worldIdx);
+  if (std::optional<GardenGrid> stored = ReadPlayable(entry)) {
+    return stored;
+  }
+  const std::optional<GardenGrid> layout = Layout(worldIdx);
+  return layout ? Salvage(entry, *layout) : std::nullopt;
 }
 
 std::optional<GardenGrid> GardenStore::Layout(int worldIdx) {

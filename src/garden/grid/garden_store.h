@@ -10,10 +10,11 @@ class GardenStore {
  public:
   static constexpr int kWorldCount = 2;
 
-  /// The grid to play. A world that has none yet, or one whose shape cannot be played, starts from its
-  /// layout, or failing that from `fallback`. What could not be played is kept under another key.
+  /// The grid to play. A world that has none yet starts from its layout, or failing that from `fallback`.
+  /// One that cannot be read whole is rebuilt on that start from what can be read, and the text is kept
+  /// under another key.
   static GardenGrid Load(int worldIdx, const GardenGrid& fallback);
-  /// The stored grid, if its shape can be played. Changes nothing.
+  /// The stored grid, or what can be read of it on the shape of its layout. Changes nothing.
   static std::optional<GardenGrid> Peek(int worldIdx);
   static std::optional<GardenGrid> Layout(int worldIdx);
 

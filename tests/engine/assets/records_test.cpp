@@ -60,6 +60,19 @@ TEST(RecordsTest, MissingMembersKeepTheirDefaultsAndDamagedTextIsNoRecord) {
   }
 }
 
+TEST(RecordsTest, SalvageKeepsWhatCanBeReadAndTheDefaultsOfTheRest) {
+  Stall stall;
+  stall.spares = {Crate{7}};
+  const Json damaged = Json::Parse(R"({"name":5,"tick":"9","weight":2.5,"fruit":"Pear","cell":{"x":4,"y":1},)"
+                                   R"("spares":[{"count":1},{"count":"2"}],"crate":{"count":8}})")
+                           .value();
+  const std::vector<std::string_view> lost = SalvageRecordJson(Fields::Of(stall), damaged);
+  EXPECT_EQ(lost, (std::vector<std::string_view>{"name", "tick", "fruit", "spares"}));
+  EXPECT_EQ(ToJsonText(stall), R"({"name":"","tick":0,"weight":2.5,"fruit":0,"cell":{"x":4,"y":1},)"
+                               R"("crate":{"count":8},"spares":[{"count":7}]})");
+  EXPECT_EQ(SalvageRecordJson(Fields::Of(stall), Json(3)).size(), 0);
+}
+
 TEST(EnumNamesTest, NamesGoBothWays) {
   EXPECT_EQ(EnumValues<Fruit>(), std::vector({Fruit::Rotten, Fruit::Apple, Fruit::Plum}));
   EXPECT_EQ(EnumName(Fruit::Rotten), "Rotten");

@@ -1,3 +1,4 @@
+#include "engine/core/json.h"
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
 #include "garden/buildings/garden_portal.h"
@@ -89,6 +90,102 @@ TEST_F(DamagedCell, CostsThePointOnItAloneAndIsSavedAgainAsItWas) {
     EXPECT_EQ(saved.data, spoiled.data);
   }
   EXPECT_FALSE(Preferences::Has("UnreadableGardenGrid0.0"));
+}
+
+/// The list with the item at `index` changed, or left out where `change` gives nothing.
+Json WithItem(const Json& list, size_t index, const std::function<std::optional<Json>(Json)>& change) {
+  Json changed = Json::MakeArray();
+  for (size_t i = 0; i < list.Items().size(); ++i) {
+    if (std::optional<Json> item = i == index ? change(list.At(i)) : list.At(i)) {
+      changed.Push(std::move(*item));
+    }
+  }
+  return changed;
+}
+
+/// The grid with the cell at that place in the columns changed.
+Json WithCell(Json grid, Vec2Int place, const std::function<std::optional<Json>(Json)>& change) {
+  grid.Set("grid", WithItem(grid["grid"], place.x, [&](Json column) {
+             column.Set("column", WithItem(column["column"], place.y, change));
+             return column;
+           }));
+  return grid;
+}
+
+Json WithMember(Json record, std::string_view name, Json value) {
+  record.Set(name, std::move(value));
+  return record;
+}
+
+TEST_F(DamagedCell, AGridOutOfShapeIsRebuiltFromEveryCellThatCanBeRead) {
+  const GardenGrid layout = GardenStore::Layout(0).value();
+  const Json whole = Json::Parse(rich.ToJson()).value();
+  // A cleared cell in the middle of a column, where the layout has a shrub.
+  const std::vector<Vec2Int> middle = CellsOf({0, 1}, {3, rich.height - 2});
+  const Vec2Int hurt = *std::ranges::find_if(middle, [&](Vec2Int cell) {
+    return rich.GetCell(cell)->cellType == CellType::Empty &&
+           layout.GetCell(cell)->cellType == CellType::Shrub;
+  });
+  const Vec2Int last = {hurt.x, rich.height - 1};
+
+  struct Damage {
+    const char* what;
+    Json grid;
+    Vec2Int place;
+    CellType expected;
+  };
+  const Json wrongPosition = Json::Parse(R"({"x":0,"y":0})").value();
+  const Damage damages[] = {
+      {"a position that names another cell",
+       WithCell(whole, hurt, [&](Json cell) { return WithMember(cell, "gridPosition", wrongPosition); }),
+       hurt, CellType::Empty},
+      {"a cell lost from the middle of a column", WithCell(whole, hurt, [](Json) { return std::nullopt; }),
+       hurt, CellType::Shrub},
+      {"a cell that is no record", WithCell(whole, hurt, [](Json) { return Json(5); }), hurt,
+       CellType::Shrub},
+      {"a kind written as text",
+       WithCell(whole, hurt,
+                [&](Json cell) {
+                  return WithMember(WithMember(cell, "cellType", "1"), "data", layout.GetCell(hurt)->data);
+                }),
+       hurt, CellType::Empty},
+      {"a column short of its last cell, and sizes that do not match",
+       WithMember(
+           WithMember(WithCell(whole, last, [](Json) { return std::nullopt; }), "width", rich.width + 1),
+           "height", 2),
+       last, layout.GetCell(last)->cellType},
+      {"a placed Brewlet's tier written as text",
+       WithMember(
+           whole, "brewlets",
+           WithItem(whole["brewlets"], 0, [](Json brewlet) { return WithMember(brewlet, "tier", "0"); })),
+       hurt, CellType::Empty},
+  };
+  // What the points write of themselves on the way out, undamaged.
+  Open(Rich());
+  const Vec3 camera = garden->grid.cameraPos;
+  garden->Owner()->SetActive(false);
+  const GardenGrid undamaged = GardenStore::Peek(0).value();
+
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    Preferences::Clear();
+    GardenStore::SetEntry(0, damage.grid.Dump());
+    garden->Show();
+    RunSeconds(1);
+    EXPECT_EQ(garden->brewlets.size(), 1);
+    EXPECT_EQ(garden->grid.cameraPos, camera);
+    garden->Owner()->SetActive(false);
+
+    const GardenGrid stored = GardenStore::Peek(0).value();
+    ASSERT_EQ(stored.GridMax(), rich.GridMax());
+    for (const Vec2Int& cell : CellsOf({0, 0}, rich.GridMax())) {
+      SCOPED_TRACE(Format("the cell at ({0}, {1})", cell.x, cell.y));
+      const CellData& read = *stored.GetCell(cell);
+      ASSERT_EQ(read.gridPosition, cell);
+      ASSERT_EQ(read.cellType, cell == damage.place ? damage.expected : undamaged.GetCell(cell)->cellType);
+    }
+    EXPECT_EQ(Preferences::GetString("UnreadableGardenGrid0.0"), damage.grid.Dump());
+  }
 }
 
 TEST_F(DamagedCell, ARecordThatCannotBeReadIsReplacedOnceItsPointChanges) {
