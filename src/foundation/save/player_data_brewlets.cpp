@@ -50,15 +50,27 @@ void MendIds(SavedBrewlets& saved) {
   }
 }
 
-/// A record with nothing that it was brewed from cannot be shown or worked with. Such records are dropped,
-/// and the text they came from is kept aside, as an unreadable one would be.
-void DropWhatIsNoBrewlet(SavedBrewlets& saved) {
-  const auto isNoBrewlet = [](const std::shared_ptr<SavedBrewlet>& brewlet) {
-    return brewlet->ingredients.empty();
-  };
-  if (std::erase_if(saved.brewlets, isNoBrewlet) > 0) {
+/// Each Brewlet is read on its own, so that damage to one costs that one alone. One that cannot be read, and
+/// one with nothing that it was brewed from, which cannot be shown or worked with, are left out, and the text
+/// they came from is kept aside.
+SavedBrewlets ReadSavedBrewlets() {
+  const std::string text = PlayerDataUtil::GetObjectText(kBrewlets, ToJsonText(SavedBrewlets{}));
+  const Json json = Json::Parse(text).value_or(Json());
+  const Json& list = json["brewlets"];
+  bool isWhole = json.IsObject() && (list.IsArray() || list.IsNull());
+  SavedBrewlets saved;
+  for (const Json& item : list.Items()) {
+    std::optional<SavedBrewlet> brewlet = FromJsonValue<SavedBrewlet>(item);
+    if (brewlet && !brewlet->ingredients.empty()) {
+      saved.brewlets.push_back(std::make_shared<SavedBrewlet>(std::move(*brewlet)));
+    } else {
+      isWhole = false;
+    }
+  }
+  if (!isWhole) {
     PlayerDataUtil::KeepUnreadable(kBrewlets);
   }
+  return saved;
 }
 
 bool IsMadeFrom(const SavedBrewlet& brewlet, const Names& names) {
@@ -115,8 +127,7 @@ void PlayerData::CreatedBrewletCombination(const Names& ingredients, int tier) {
 
 std::shared_ptr<SavedBrewlets> PlayerData::GetSavedBrewlets() {
   if (!SavedBrewletList || SavedBrewletList->brewlets.empty()) {
-    SavedBrewletList = std::make_shared<SavedBrewlets>(ReadOrEmpty<SavedBrewlets>(kBrewlets));
-    DropWhatIsNoBrewlet(*SavedBrewletList);
+    SavedBrewletList = std::make_shared<SavedBrewlets>(ReadSavedBrewlets());
     MendIds(*SavedBrewletList);
   }
   return SavedBrewletList;

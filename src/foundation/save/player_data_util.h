@@ -45,7 +45,9 @@ class PlayerDataUtil {
   /// Copies the key's text, unless it is blank, to the first free spare key "KEYUnreadable0", "1", ...
   static void KeepUnreadable(const std::string& key);
 
- private:
+  /// The text of a record, for a reader that reads it in parts.
   static std::string GetObjectText(const std::string& key, const std::string& defaultText);
+
+ private:
   static void SetObjectText(const std::string& key, const std::string& text);
 };

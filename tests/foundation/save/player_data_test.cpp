@@ -129,8 +129,13 @@ TEST_F(PlayerDataTest, BrewletsWithDamagedIdsGetNewOnes) {
 }
 
 TEST_F(PlayerDataTest, RecordsThatCannotBeBrewletsAreKeptAsideAndTheRestLoad) {
-  for (const std::string text : {R"({"brewlets":[null,{"brewletId":3,"ingredients":["Egg"]},null]})",
-                                 R"({"brewlets":[{},{"brewletId":3,"ingredients":["Egg"]},{}]})"}) {
+  for (const std::string text :
+       {R"({"brewlets":[null,{"brewletId":3,"ingredients":["Egg"]},null]})",
+        R"({"brewlets":[{},{"brewletId":3,"ingredients":["Egg"]},{}]})",
+        R"({"brewlets":[{"tier":"0","ingredients":["Egg"]},)"
+        R"({"brewletId":3,"ingredients":["Egg"]},{"name":7,"ingredients":["Egg"]}]})",
+        R"({"brewlets":["Egg",{"brewletId":3,"ingredients":["Egg"]},)"
+        R"({"brewletId":1,"ingredients":"Egg"}]})"}) {
     SCOPED_TRACE(text);
     Preferences::Clear();
     PlayerData::SetSavedBrewlets(nullptr);
