@@ -4,6 +4,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/platform/preferences_file.h"
 
 namespace {
@@ -11,6 +12,15 @@ namespace {
 Json values = Json::MakeObject();
 bool changed = false;
 std::optional<PreferencesFile> file;
+
+/// Whether the value is a text that holds a record, as a JSON object.
+bool HoldsRecord(const Json& value) {
+  if (!value.IsText()) {
+    return false;
+  }
+  const std::optional<Json> json = Json::Parse(value.AsText());
+  return json && json->IsObject();
+}
 
 void Store(const std::string& key, Json value) {
   if (values.Has(key) && values[key].GetKind() != value.GetKind()) {
@@ -20,6 +30,21 @@ void Store(const std::string& key, Json value) {
   if (values[key] != value) {
     values.Set(key, std::move(value));
     changed = true;
+  }
+}
+
+/// A text that holds no record where the backup's copy holds one was damaged after the backup was written.
+/// The backup's copy is taken now, since the next flush makes a backup of the damaged one. A blank text is
+/// the one a record that was given up is written as.
+void TakeRecordsFromBackup(const Json& backup) {
+  for (const JsonMember& member : backup.Members()) {
+    const Json current = values[member.name];
+    if (current.IsText() && !Trim(current.AsText()).empty() && !HoldsRecord(current) &&
+        HoldsRecord(member.value)) {
+      Preferences::KeepAside(member.name + "Unreadable", current.AsText());
+      Store(member.name, member.value);
+      LogWarning("The saved value " + member.name + " cannot be read; its copy in the backup is used");
+    }
   }
 }
 
@@ -61,6 +86,7 @@ void Preferences::KeepAside(const std::string& prefix, const std::string& text) 
     if (!Has(key)) {
       Store(key, text);
       LogWarning("A saved value cannot be used. It is kept under " + key);
+      KeptAside().Raise(key);
     }
     if (values[key] == Json(text)) {
       return;
@@ -85,8 +111,10 @@ void Preferences::Clear() {
 void Preferences::Open(const std::string& folder) {
   PreferencesFile opened(folder);
   values = opened.Load();
+  const Json backup = opened.LoadBackup();
   file = std::move(opened);
   changed = false;
+  TakeRecordsFromBackup(backup);
 }
 
 bool Preferences::CanSave() {
@@ -106,6 +134,11 @@ bool Preferences::Flush() {
     FlushFailed().Raise(failure);
   }
   return !changed;
+}
+
+Event<std::string>& Preferences::KeptAside() {
+  static Event<std::string> event;
+  return event;
 }
 
 Event<std::string>& Preferences::FlushFailed() {

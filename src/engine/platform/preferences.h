@@ -22,6 +22,8 @@ class Preferences {
   /// Keeps a text that cannot be used under the first free key of "PREFIX0", "PREFIX1", ..., unless one of
   /// them holds it already.
   static void KeepAside(const std::string& prefix, const std::string& text);
+  /// Raised with the key of each text that is newly kept aside.
+  static Event<std::string>& KeptAside();
 
   static bool Has(const std::string& key);
   static void Remove(const std::string& key);
@@ -29,6 +31,8 @@ class Preferences {
 
   /// Replaces the store with the one saved in the folder. A damaged file is moved aside and the backup is
   /// used. One that cannot even be moved is never overwritten: the store is then played, but not saved.
+  /// A text that no longer holds the record that its copy in the backup holds is kept aside, and the copy
+  /// is used.
   static void Open(const std::string& folder);
   /// False when the folder that was opened holds a damaged file that could not be moved aside.
   static bool CanSave();

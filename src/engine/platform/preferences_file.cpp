@@ -70,6 +70,11 @@ Json PreferencesFile::Load() {
   return Json::MakeObject();
 }
 
+Json PreferencesFile::LoadBackup() const {
+  std::optional<Json> json = Json::Parse(Files::Read(backupPath).value_or(""));
+  return json && IsFlatObject(*json) ? std::move(*json) : Json::MakeObject();
+}
+
 bool PreferencesFile::Save(const Json& values, std::string* failure) const {
   const std::string previous = path + ".previous";
   const bool hasPrevious = Duplicate(path, previous);

@@ -13,6 +13,8 @@ class PreferencesFile {
   /// The saved values, else those of the backup, else none. A damaged file is moved aside. One that cannot be
   /// moved is left as it is, and from then on nothing is saved over it.
   Json Load();
+  /// The backup's values, or none when it cannot be read. Changes nothing.
+  Json LoadBackup() const;
   /// False once a damaged file could not be moved aside.
   bool CanSave() const { return canSave; }
   /// Replaces the file, whose old version becomes the backup. A failure changes neither, and is said in

@@ -157,6 +157,38 @@ TEST_F(PreferencesTest, WithBothFilesDamagedTheStoreStartsEmptyAndKeepsThem) {
   EXPECT_EQ(Files::Read(path + ".backup.damaged"), "two");
 }
 
+TEST_F(PreferencesTest, ARecordDamagedSinceTheBackupWasWrittenIsTakenFromTheBackup) {
+  const std::string record = R"({"cells":[1,2]})";
+  Preferences::SetString("grid", record);
+  Preferences::SetString("plain", "text");
+  Preferences::SetString("given up", record);
+  SaveVersion(1);
+  SaveVersion(2);
+  Json file = Json::Parse(Files::Read(path).value()).value();
+  const std::string damaged = R"({"cells":[1,NaN]})";
+  file.Set("grid", damaged);
+  file.Set("plain", "{");
+  file.Set("given up", "");
+  ASSERT_TRUE(Files::Write(path, file.Dump()));
+  std::vector<std::string> keptAside;
+  const EventToken listener =
+      Preferences::KeptAside().Add([&](const std::string& key) { keptAside.push_back(key); });
+
+  Reopen();
+  Preferences::KeptAside().Remove(listener);
+  EXPECT_EQ(Preferences::GetString("grid"), record);
+  EXPECT_EQ(Preferences::GetString("plain"), "{");
+  EXPECT_EQ(Preferences::GetString("given up"), "");
+  EXPECT_EQ(keptAside, std::vector<std::string>{"gridUnreadable0"});
+  EXPECT_EQ(Preferences::GetString("gridUnreadable0"), damaged);
+  // Nor do the flushes that make backups of backups lose it.
+  SaveVersion(3);
+  SaveVersion(4);
+  Reopen();
+  EXPECT_EQ(Preferences::GetString("grid"), record);
+  EXPECT_EQ(Json::Parse(Files::Read(path + ".backup").value()).value()["grid"].AsText(), record);
+}
+
 // Each key was once looked for among all the others, so that a large save kept the game from quitting.
 TEST_F(PreferencesTest, ManyKeysCostInProportionToTheirNumber) {
   constexpr int kKeys = 150'000;
