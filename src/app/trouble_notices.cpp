@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/platform/preferences.h"
 #include "foundation/screens/canvas_controller.h"
 #include "publisher/toolui/hint_panel.h"
@@ -12,10 +13,17 @@ TroubleNotices::TroubleNotices() {
   flushListener = Preferences::FlushFailed().Add([this](const std::string& failure) {
     Tell("the game could not be saved: " + failure, "保存失败：无法写入存档");
   });
+  keptAsideListener = Preferences::KeptAside().Add([this](const std::string& key) {
+    if (!std::exchange(toldOfDamage, true)) {
+      Tell("part of the save could not be read, and is kept under " + key,
+           "部分存档无法读取，已保留其余进度");
+    }
+  });
 }
 
 TroubleNotices::~TroubleNotices() {
   Preferences::FlushFailed().Remove(flushListener);
+  Preferences::KeptAside().Remove(keptAsideListener);
 }
 
 void TroubleNotices::Tell(const std::string& line, const std::string& toast) {
@@ -23,7 +31,9 @@ void TroubleNotices::Tell(const std::string& line, const std::string& toast) {
     LogError(line);
     std::cerr << "brewlets: " << line << '\n';
   }
-  pendingToast = toast;
+  if (!Contains(pendingToast, toast)) {
+    pendingToast += (pendingToast.empty() ? "" : "\n") + toast;
+  }
 }
 
 void TroubleNotices::ShowPending() {

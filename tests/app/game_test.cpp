@@ -102,6 +102,16 @@ TEST_F(GameTest, QuitSaysWhenTheSaveFailedAndWhat) {
   EXPECT_THAT(said, testing::HasSubstr("/data/preferences.json.tmp: Is a directory"));
 }
 
+TEST_F(GameTest, DamageToTheSaveIsToldOnceHoweverMuchIsKeptAside) {
+  testing::internal::CaptureStderr();
+  Preferences::KeepAside("PlayerData:savedBrewletsUnreadable", "{\"brewlets\":[7]}");
+  Preferences::KeepAside("UnreadableGardenGrid0.", "{");
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said,
+            "brewlets: part of the save could not be read, and is kept under "
+            "PlayerData:savedBrewletsUnreadable0\n");
+}
+
 TEST_F(GameTest, TheMainLoopKeepsToTheTargetFrameRate) {
   Device::SetTargetFrameRate(25);
   diarist->quitAtFrame = 10;

@@ -118,15 +118,41 @@ void PutNumbersOutOfRange() {
   GardenStore::SetEntry(0, grid.ToJson());
 }
 
+/// A tier written as text, which costs that Brewlet alone.
+void SpoilFirstBrewlet() {
+  Json saved = Json::Parse(PlayerDataUtil::GetString(PlayerDataUtil::kSavedBrewletsKey)).value();
+  Json brewlets = Json::MakeArray();
+  for (Json brewlet : saved["brewlets"].Items()) {
+    if (brewlets.Items().empty()) {
+      brewlet.Set("tier", "0");
+    }
+    brewlets.Push(std::move(brewlet));
+  }
+  saved.Set("brewlets", std::move(brewlets));
+  PlayerDataUtil::SetString(PlayerDataUtil::kSavedBrewletsKey, saved.Dump());
+}
+
+/// As many as the damaged list that was kept aside holds, but one.
+int CountUndamagedBrewlets() {
+  const std::string kept =
+      PlayerDataUtil::GetString(PlayerDataUtil::kSavedBrewletsKey + std::string("Unreadable0"));
+  return Count(Json::Parse(kept).value_or(Json())["brewlets"].Items()) - 1;
+}
+
 void PlayKnownDamage(Journey& journey) {
   journey.PrepareSave([&] {
     PutNumbersOutOfRange();
+    SpoilFirstBrewlet();
     if (!Files::Write(journey.DataFile("host.json"), "{")) {
       throw Stuck("host.json could not be written");
     }
   });
   journey.Launch([](Player& player) {
-    player.WaitUntil("a word about host.json", [] { return Contains(ToastText(), "host.json"); });
+    player.WaitUntil("a word about host.json, and about the save", [] {
+      return Contains(ToastText(), "host.json") && Contains(ToastText(), "部分存档无法读取");
+    });
+    player.Expect(Count(PlayerData::GetSavedBrewlets()->brewlets) == CountUndamagedBrewlets(),
+                  "the other Brewlets to load");
     PlayEverything(player);
     player.Expect(PlayerData::ManaCrystals() > 0, "the crystals not to wrap round");
   });
