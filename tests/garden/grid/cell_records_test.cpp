@@ -130,34 +130,43 @@ TEST_F(DamagedCell, AGridOutOfShapeIsRebuiltFromEveryCellThatCanBeRead) {
 
   struct Damage {
     const char* what;
-    Json grid;
+    std::string grid;
     Vec2Int place;
     CellType expected;
   };
   const Json wrongPosition = Json::Parse(R"({"x":0,"y":0})").value();
   const Damage damages[] = {
       {"a position that names another cell",
-       WithCell(whole, hurt, [&](Json cell) { return WithMember(cell, "gridPosition", wrongPosition); }),
+       WithCell(whole, hurt, [&](Json cell) { return WithMember(cell, "gridPosition", wrongPosition); })
+           .Dump(),
        hurt, CellType::Empty},
-      {"a cell lost from the middle of a column", WithCell(whole, hurt, [](Json) { return std::nullopt; }),
-       hurt, CellType::Shrub},
-      {"a cell that is no record", WithCell(whole, hurt, [](Json) { return Json(5); }), hurt,
+      {"a cell lost from the middle of a column",
+       WithCell(whole, hurt, [](Json) { return std::nullopt; }).Dump(), hurt, CellType::Shrub},
+      {"a cell that is no record", WithCell(whole, hurt, [](Json) { return Json(5); }).Dump(), hurt,
        CellType::Shrub},
       {"a kind written as text",
        WithCell(whole, hurt,
                 [&](Json cell) {
                   return WithMember(WithMember(cell, "cellType", "1"), "data", layout.GetCell(hurt)->data);
-                }),
+                })
+           .Dump(),
+       hurt, CellType::Empty},
+      {"a number that JSON has not",
+       ReplaceAll(
+           WithCell(whole, hurt, [](Json cell) { return WithMember(cell, "savedProgress", "?"); }).Dump(),
+           R"("?")", "NaN"),
        hurt, CellType::Empty},
       {"a column short of its last cell, and sizes that do not match",
        WithMember(
            WithMember(WithCell(whole, last, [](Json) { return std::nullopt; }), "width", rich.width + 1),
-           "height", 2),
+           "height", 2)
+           .Dump(),
        last, layout.GetCell(last)->cellType},
       {"a placed Brewlet's tier written as text",
        WithMember(
            whole, "brewlets",
-           WithItem(whole["brewlets"], 0, [](Json brewlet) { return WithMember(brewlet, "tier", "0"); })),
+           WithItem(whole["brewlets"], 0, [](Json brewlet) { return WithMember(brewlet, "tier", "0"); }))
+           .Dump(),
        hurt, CellType::Empty},
   };
   // What the points write of themselves on the way out, undamaged.
@@ -169,7 +178,7 @@ TEST_F(DamagedCell, AGridOutOfShapeIsRebuiltFromEveryCellThatCanBeRead) {
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.what);
     Preferences::Clear();
-    GardenStore::SetEntry(0, damage.grid.Dump());
+    GardenStore::SetEntry(0, damage.grid);
     garden->Show();
     RunSeconds(1);
     EXPECT_EQ(garden->brewlets.size(), 1);
@@ -184,7 +193,7 @@ TEST_F(DamagedCell, AGridOutOfShapeIsRebuiltFromEveryCellThatCanBeRead) {
       ASSERT_EQ(read.gridPosition, cell);
       ASSERT_EQ(read.cellType, cell == damage.place ? damage.expected : undamaged.GetCell(cell)->cellType);
     }
-    EXPECT_EQ(Preferences::GetString("UnreadableGardenGrid0.0"), damage.grid.Dump());
+    EXPECT_EQ(Preferences::GetString("UnreadableGardenGrid0.0"), damage.grid);
   }
 }
 
