@@ -21,7 +21,6 @@ namespace {
 
 constexpr float kDefaultDuration = -1;
 constexpr float kChanceOfNoEgg = 0.2f;
-constexpr double kEggSeconds = 25;
 
 /// The footprint that a kind's template declares.
 template <class Kind>
@@ -150,7 +149,8 @@ void GardenController::AddEggPOI(Vec2Int cell, bool postProcess) {
   if (eggPOI || !superCreatures.empty()) {
     return;
   }
-  const GardenSuperCreatureEgg::EggData egg{.endTimeTick = GardenClock::FromNow(kEggSeconds)};
+  const GardenSuperCreatureEgg::EggData egg{
+      .endTimeTick = GardenClock::FromNow(GardenSuperCreatureEgg::EggData::kSeconds)};
   AddGardenPOI(GetDefaultBaseData(cell, CellType::Egg, kDefaultDuration, ToJsonText(egg)), postProcess);
 }
 

@@ -1,10 +1,14 @@
+#include "engine/core/text.h"
 #include "engine/platform/preferences.h"
 #include "garden/buildings/garden_building.h"
+#include "garden/buildings/garden_mana_tree.h"
 #include "garden/garden_test.h"
 #include "garden/grid/garden_clock.h"
 #include "garden/grid/garden_store.h"
+#include "garden/poi/garden_flowerbed.h"
 #include "garden/poi/garden_super_creature_egg.h"
 #include "garden/poi/hidden_building.h"
+#include "publisher/glue/zn_player_prefs.h"
 
 namespace {
 
@@ -121,6 +125,145 @@ TEST_F(TimeAway, ABuildingRestsItsWorkerAndKeepsItsArrowUntilItIsCollected) {
   EXPECT_TRUE(UI_Garden::Panel()->targetArrows->targetArrows.empty());
   EXPECT_FALSE(At<GardenBuilding>({1, 0})->HasEmptyBrewletSlot());
 }
+
+/// The garden's timed things, each counted on the wall clock.
+enum class Timer { Job, Flowerbed, ManaTree, SlotWork, SlotCooldown, Egg, Boost };
+
+std::string NameOf(const testing::TestParamInfo<Timer>& info) {
+  static const char* const kNames[] = {"Job",          "Flowerbed", "ManaTree", "SlotWork",
+                                       "SlotCooldown", "Egg",       "Boost"};
+  return kNames[static_cast<int>(info.param)];
+}
+
+class TimerAway : public TimeAway, public testing::WithParamInterface<Timer> {
+ protected:
+  static constexpr Vec2Int kCell{1, 1};
+
+  /// Starts the timer, and gives its whole length in seconds.
+  double Start() {
+    switch (GetParam()) {
+      case Timer::Job:
+        StartJob(30, 100);
+        return 30;
+      case Timer::Flowerbed:
+        garden->AddGardenPOI(garden->GetDefaultBaseData(kCell, CellType::FlowerBed, 10, ""), true);
+        RunFrames();
+        return At<GardenFlowerbed>(kCell)->data.TotalProcessTime();
+      case Timer::ManaTree:
+        garden->AddManaTreePOI(kCell);
+        At<GardenManaTree>(kCell)->ClaimReward();
+        return At<GardenManaTree>(kCell)->data.TotalProcessTime();
+      case Timer::SlotWork:
+        SeatInBuilding();
+        return Slot().processDuration;
+      case Timer::SlotCooldown:
+        SeatInBuilding();
+        ShiftClock(Slot().processDuration + 1);
+        RunFrames(2);
+        EXPECT_TRUE(At<GardenBuilding>({1, 0})->TryClaimSlot());
+        return Slot().processDelay;
+      case Timer::Egg:
+        garden->AddEggPOI(kCell);
+        return GardenSuperCreatureEgg::EggData::kSeconds;
+      case Timer::Boost:
+        GrantVideos();
+        GardenController::WatchRVIncreaseWorkSpeedRV();
+        return 60;
+    }
+    return 0;
+  }
+
+  /// 0 once it is over.
+  double SecondsLeft() {
+    switch (GetParam()) {
+      case Timer::Job:
+        return TypeAt(kJobCell) == CellType::Shrub ? garden->grid.GetCell(kJobCell)->TimeRemaining() : 0;
+      case Timer::Flowerbed: {
+        GardenFlowerbed::FlowerbedCellData& data = At<GardenFlowerbed>(kCell)->data;
+        return data.isProcessing ? data.RemainingProcessTime() : 0;
+      }
+      case Timer::ManaTree: {
+        GardenManaTree::ManaTreeData& data = At<GardenManaTree>(kCell)->data;
+        return data.state == GardenManaTree::ManaTreeState::Processing ? data.RemainingProcessTime() : 0;
+      }
+      case Timer::SlotWork:
+        return Slot().state == ProcessState::Processing ? Slot().processDuration - Slot().TimeInBuilding()
+                                                        : 0;
+      case Timer::SlotCooldown:
+        return Slot().IsDelayed() ? GardenClock::SecondsUntil(Slot().DelayedUntil()) : 0;
+      case Timer::Egg:
+        return TypeAt(kCell) == CellType::Egg ? At<GardenSuperCreatureEgg>(kCell)->data.TimeRemaining() : 0;
+      case Timer::Boost:
+        return GardenGrid::IncreasedWorkSpeed()
+                   ? GardenClock::SecondsUntil(GardenGrid::IncreaseWorkSpeedTime())
+                   : 0;
+    }
+    return 0;
+  }
+
+  BrewletInBuilding& Slot() const { return At<GardenBuilding>({1, 0})->data.brewletsInBuilding.at(0); }
+};
+
+TEST_P(TimerAway, AClockSetBackCostsNoMoreThanTheTimeThatItTookBack) {
+  const double whole = Start();
+  Reopen(-3e7);
+  RunFrames(2);
+  const double left = SecondsLeft();
+  EXPECT_GT(left, whole - 1);
+  EXPECT_LE(left, whole);
+  ShiftClock(whole + 1);
+  RunFrames(2);
+  EXPECT_EQ(SecondsLeft(), 0);
+}
+
+TEST_P(TimerAway, AClockSetForwardStillEndsItWhileTheGardenIsClosed) {
+  const double whole = Start();
+  Reopen(whole + 1);
+  RunFrames(2);
+  EXPECT_EQ(SecondsLeft(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Garden, TimerAway,
+                         testing::Values(Timer::Job, Timer::Flowerbed, Timer::ManaTree, Timer::SlotWork,
+                                         Timer::SlotCooldown, Timer::Egg, Timer::Boost),
+                         NameOf);
+
+class TimerSavedBackwards : public TimerAway {
+ protected:
+  /// Of those that save both their start and their end.
+  void SaveEndBeforeStart() {
+    switch (GetParam()) {
+      case Timer::Job: {
+        CellData& job = *garden->grid.GetCell(kJobCell);
+        job.executeEndTick = job.executeStartTick - 1;
+        break;
+      }
+      case Timer::Flowerbed:
+        Reverse(At<GardenFlowerbed>(kCell)->data);
+        break;
+      case Timer::ManaTree:
+        Reverse(At<GardenManaTree>(kCell)->data);
+        break;
+      default:
+        ZnPlayerPrefs::SetStr("WORKSPEEDSTART", ToText(GardenClock::FromNow(3600)));
+        break;
+    }
+  }
+
+  static void Reverse(ProcessTimer& timer) { timer.endProcessTick = timer.startProcessTick - 1; }
+};
+
+TEST_P(TimerSavedBackwards, EndsAtOnce) {
+  Start();
+  SaveEndBeforeStart();
+  Reopen();
+  RunFrames(2);
+  EXPECT_EQ(SecondsLeft(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Garden, TimerSavedBackwards,
+                         testing::Values(Timer::Job, Timer::Flowerbed, Timer::ManaTree, Timer::Boost),
+                         NameOf);
 
 class DamagedSlot : public TimeAway, public testing::WithParamInterface<float> {};
 

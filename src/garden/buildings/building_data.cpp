@@ -18,15 +18,21 @@ void BrewletInBuilding::Describe(Fields& fields) {
   fields.Value("state", state);
 }
 
-bool BrewletInBuilding::IsDelayed() const {
-  return delayedUntilTick > GardenClock::Now();
+int64_t BrewletInBuilding::DelayedUntil() {
+  GardenClock::SettleEnd(delayedUntilTick, processDelay);
+  return delayedUntilTick;
 }
 
-double BrewletInBuilding::TimeInBuilding() const {
+bool BrewletInBuilding::IsDelayed() {
+  return DelayedUntil() > GardenClock::Now();
+}
+
+double BrewletInBuilding::TimeInBuilding() {
+  GardenClock::SettleStart(enteredTick);
   return GardenClock::SecondsSince(enteredTick);
 }
 
-float BrewletInBuilding::CurrentProcessProgress() const {
+float BrewletInBuilding::CurrentProcessProgress() {
   // A damaged save may give work that never ends, and the Brewlet in it would stay seated for good.
   if (!(processDuration > 0)) {
     return std::numeric_limits<float>::infinity();

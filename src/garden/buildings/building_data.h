@@ -10,16 +10,17 @@ class Fields;
 /// The numbers are saved. A slot in None is free, or cooling down.
 enum class ProcessState { None, Processing, ReadyToClaim };
 
-/// What is saved of one work slot of a building. Times are GardenClock's.
+/// What is saved of one work slot of a building. Times are GardenClock's, and reading them settles them: the
+/// work counts from its entry, and the cooldown lasts `processDelay` as a whole.
 struct BrewletInBuilding {
   void Describe(Fields& fields);
 
-  bool IsDelayed() const;
-  int64_t DelayedUntil() const { return delayedUntilTick; }
+  bool IsDelayed();
+  int64_t DelayedUntil();
   /// In seconds.
-  double TimeInBuilding() const;
+  double TimeInBuilding();
   /// Above 1 once the work is done. Work of no length, or of a length that is not a number, is done at once.
-  float CurrentProcessProgress() const;
+  float CurrentProcessProgress();
   /// Whether that Brewlet is in it, or on its way.
   bool Holds(int id) const { return (isReserved || isFilled) && brewletId == id; }
 

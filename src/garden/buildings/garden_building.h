@@ -42,8 +42,8 @@ class GardenBuilding : public GardenPOI {
   void OnMultiCellExecuteDone(Vec2Int cellPos) override;
 
   // The slots: garden_building_slots.cpp.
-  static bool IsBrewletSlotEmpty(const BrewletInBuilding& slot);
-  bool HasEmptyBrewletSlot() const;
+  static bool IsBrewletSlotEmpty(BrewletInBuilding& slot);
+  bool HasEmptyBrewletSlot();
   bool HasSlotToClaim() const;
   bool ReserveSlot(Ref<GardenBrewlet> brewlet);
   /// Starts the work in the slot that the Brewlet reserved; nothing if it has none.

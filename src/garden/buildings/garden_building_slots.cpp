@@ -36,11 +36,11 @@ void GiveIngredient(const std::string& name) {
 
 }  // namespace
 
-bool GardenBuilding::IsBrewletSlotEmpty(const BrewletInBuilding& slot) {
+bool GardenBuilding::IsBrewletSlotEmpty(BrewletInBuilding& slot) {
   return !slot.isFilled && !slot.isReserved && slot.state == ProcessState::None && !slot.IsDelayed();
 }
 
-bool GardenBuilding::HasEmptyBrewletSlot() const {
+bool GardenBuilding::HasEmptyBrewletSlot() {
   return std::ranges::any_of(data.brewletsInBuilding, IsBrewletSlotEmpty);
 }
 
@@ -118,13 +118,13 @@ void GardenBuilding::ShowFirstSlot() {
   if (data.brewletsInBuilding.empty()) {
     return;
   }
-  const BrewletInBuilding& slot = data.brewletsInBuilding.front();
+  BrewletInBuilding& slot = data.brewletsInBuilding.front();
   if (slot.state == ProcessState::Processing) {
     buildingCanvas->ShowProgressBar(kWorking);
   } else if (slot.state == ProcessState::ReadyToClaim) {
     buildingCanvas->ShowTapToCollect();
   } else if (slot.IsDelayed()) {
-    buildingCanvas->ShowCountDown(slot.DelayedUntil());
+    buildingCanvas->ShowCountDown(slot.DelayedUntil(), slot.processDelay);
   }
 }
 
@@ -163,7 +163,7 @@ bool GardenBuilding::TryClaimSlot() {
     PayForSlot();
   }
   slot->Delay();
-  buildingCanvas->ShowCountDown(slot->DelayedUntil());
+  buildingCanvas->ShowCountDown(slot->DelayedUntil(), slot->processDelay);
   RemoveArrow();
   return true;
 }

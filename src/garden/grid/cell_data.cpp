@@ -18,16 +18,26 @@ void CellData::Describe(Fields& fields) {
   fields.Value("savedProgress", savedProgress);
 }
 
-double CellData::TimeRemaining() const {
-  return GardenClock::SecondsUntil(executeEndTick);
+int64_t CellData::ExecuteStartTime() {
+  GardenClock::Settle(executeStartTick, executeEndTick);
+  return executeStartTick;
 }
 
-double CellData::TimeTotal() const {
-  return GardenClock::SecondsBetween(executeStartTick, executeEndTick);
+int64_t CellData::ExecuteEndTime() {
+  GardenClock::Settle(executeStartTick, executeEndTick);
+  return executeEndTick;
 }
 
-float CellData::Progress() const {
-  return static_cast<float>(1 - TimeRemaining() / TimeTotal());
+double CellData::TimeRemaining() {
+  return GardenClock::SecondsUntil(ExecuteEndTime());
+}
+
+double CellData::TimeTotal() {
+  return GardenClock::SecondsBetween(ExecuteStartTime(), ExecuteEndTime());
+}
+
+float CellData::Progress() {
+  return GardenClock::Progress(ExecuteStartTime(), ExecuteEndTime(), GardenClock::Now());
 }
 
 void CellData::Execute(int brewletId, float durationSecs) {
@@ -46,9 +56,8 @@ void CellData::ExecuteComplete() {
 }
 
 void CellData::AddTimeToExecuteProgress(int64_t lastUpdateTick, float seconds) {
-  const double left =
-      GardenClock::SecondsBetween(GardenClock::After(lastUpdateTick, seconds), executeEndTick);
-  savedProgress = static_cast<float>(1 - left / TimeTotal());
+  savedProgress = GardenClock::Progress(ExecuteStartTime(), ExecuteEndTime(),
+                                        GardenClock::After(lastUpdateTick, seconds));
 }
 
 void MultiCellData::Describe(Fields& fields) {

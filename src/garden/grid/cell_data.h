@@ -8,17 +8,18 @@
 
 class Fields;
 
-/// What is saved of one cell: what stands on it, and how far its job has come. Times are GardenClock's.
+/// What is saved of one cell: what stands on it, and how far its job has come. Times are GardenClock's, and
+/// reading them settles the job's span.
 struct CellData {
   void Describe(Fields& fields);
 
-  int64_t ExecuteStartTime() const { return executeStartTick; }
-  int64_t ExecuteEndTime() const { return executeEndTick; }
+  int64_t ExecuteStartTime();
+  int64_t ExecuteEndTime();
   // In seconds.
-  double TimeRemaining() const;
-  double TimeTotal() const;
-  /// 1 at the end, and more after it. For a job of no length it is infinite or NaN.
-  float Progress() const;
+  double TimeRemaining();
+  double TimeTotal();
+  /// From 0, 1 at the end, and more after it. For a job of no length it is infinite.
+  float Progress();
 
   /// Starts a job of that length, from the saved progress.
   void Execute(int brewletId, float durationSecs);

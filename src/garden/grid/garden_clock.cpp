@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
@@ -34,6 +35,33 @@ double GardenClock::SecondsBetween(int64_t from, int64_t to) {
 
 float GardenClock::SecondsSince(int64_t tick) {
   return static_cast<float>(std::max(0.0, SecondsBetween(tick, Now())));
+}
+
+void GardenClock::Settle(int64_t& start, int64_t& end) {
+  start = Bounded(start);
+  end = std::max(Bounded(end), start);
+  const int64_t now = Now();
+  if (start > now) {
+    end = now + (end - start);
+    start = now;
+  }
+}
+
+void GardenClock::SettleEnd(int64_t& end, double wholeSeconds) {
+  int64_t start = After(end, -std::max(0.0, wholeSeconds));
+  Settle(start, end);
+}
+
+void GardenClock::SettleStart(int64_t& start) {
+  start = std::min(Bounded(start), Now());
+}
+
+float GardenClock::Progress(int64_t start, int64_t end, int64_t at) {
+  const double total = SecondsBetween(start, end);
+  if (!(total > 0)) {
+    return std::numeric_limits<float>::infinity();
+  }
+  return static_cast<float>(std::max(0.0, 1 - SecondsBetween(at, end) / total));
 }
 
 std::string GardenClock::Countdown(int64_t end) {

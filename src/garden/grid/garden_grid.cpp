@@ -1,5 +1,7 @@
 #include "garden/grid/garden_grid.h"
 
+#include <optional>
+
 #include "engine/core/lists.h"
 #include "engine/core/text.h"
 #include "garden/grid/cell_array.h"
@@ -11,6 +13,7 @@ namespace {
 /// 0 while the boost is on.
 constexpr const char* kWorkSpeedKey = "WORKSPEED";
 constexpr const char* kWorkSpeedTimeKey = "WORKSPEEDTIME";
+constexpr const char* kWorkSpeedStartKey = "WORKSPEEDSTART";
 constexpr double kBoostSeconds = 60;
 
 constexpr float kSmallestCell = 0.5f;
@@ -133,17 +136,31 @@ void GardenGrid::SetIncreasedWorkSpeed(bool value) {
 }
 
 int64_t GardenGrid::IncreaseWorkSpeedTime() {
-  return ParseInt64(ZnPlayerPrefs::GetStr(kWorkSpeedTimeKey)).value_or(GardenClock::Now());
+  const std::optional<int64_t> savedEnd = ParseInt64(ZnPlayerPrefs::GetStr(kWorkSpeedTimeKey));
+  if (!savedEnd) {
+    return GardenClock::Now();
+  }
+  // A save from before the start was kept holds one boost at most.
+  int64_t start = ParseInt64(ZnPlayerPrefs::GetStr(kWorkSpeedStartKey))
+                      .value_or(GardenClock::After(*savedEnd, -kBoostSeconds));
+  int64_t end = *savedEnd;
+  GardenClock::Settle(start, end);
+  if (end != *savedEnd) {
+    SetIncreaseWorkSpeedTime(start, end);
+  }
+  return end;
 }
 
-void GardenGrid::SetIncreaseWorkSpeedTime(int64_t tick) {
-  ZnPlayerPrefs::SetStr(kWorkSpeedTimeKey, ToText(tick));
+void GardenGrid::SetIncreaseWorkSpeedTime(int64_t start, int64_t end) {
+  ZnPlayerPrefs::SetStr(kWorkSpeedStartKey, ToText(start));
+  ZnPlayerPrefs::SetStr(kWorkSpeedTimeKey, ToText(end));
 }
 
 void GardenGrid::AddWorkSpeedBoost() {
+  const int64_t now = GardenClock::Now();
   // The flag outlasts the end time while the garden is closed, and adding to that end would give nothing.
-  const int64_t from = std::max(IncreasedWorkSpeed() ? IncreaseWorkSpeedTime() : 0, GardenClock::Now());
-  SetIncreaseWorkSpeedTime(GardenClock::After(from, kBoostSeconds));
+  const int64_t from = std::max(IncreasedWorkSpeed() ? IncreaseWorkSpeedTime() : 0, now);
+  SetIncreaseWorkSpeedTime(now, GardenClock::After(from, kBoostSeconds));
   // Last, since this is what writes both to the disk.
   SetIncreasedWorkSpeed(true);
 }

@@ -57,9 +57,8 @@ class GardenGrid : public Grid<::CellData, GardenGrid> {
   // The work-speed boost belongs to the player, so it is kept in the preferences.
   static bool IncreasedWorkSpeed();
   static void SetIncreasedWorkSpeed(bool value);
-  /// When the boost ends; now, if that was never set.
+  /// When the boost ends; now, if that was never set. Reading it settles the boost's span.
   static int64_t IncreaseWorkSpeedTime();
-  static void SetIncreaseWorkSpeedTime(int64_t tick);
   /// Starts a minute of boost, or adds one to the boost that is running.
   static void AddWorkSpeedBoost();
 
@@ -72,6 +71,9 @@ class GardenGrid : public Grid<::CellData, GardenGrid> {
   std::vector<std::shared_ptr<BrewletData>> brewlets;
 
  private:
+  /// From when the boost was last given, to when it ends.
+  static void SetIncreaseWorkSpeedTime(int64_t start, int64_t end);
+
   bool HasAllCells() const;
   bool IsInItsFootprint(const CellData& secondary) const;
   bool HasWholeFootprint(const CellData& owner) const;

@@ -3,7 +3,7 @@
 #include "engine/assets/fields.h"
 #include "garden/grid/garden_clock.h"
 
-/// The saved span in which something grows by itself.
+/// The saved span in which something grows by itself. Reading it settles it.
 struct ProcessTimer {
   void Describe(Fields& fields) {
     fields.Value("startProcessTick", startProcessTick);
@@ -15,14 +15,20 @@ struct ProcessTimer {
     endProcessTick = GardenClock::After(startProcessTick, seconds);
   }
 
-  int64_t StartProcessTime() const { return startProcessTick; }
-  int64_t EndProcessTime() const { return endProcessTick; }
+  int64_t StartProcessTime() {
+    GardenClock::Settle(startProcessTick, endProcessTick);
+    return startProcessTick;
+  }
+  int64_t EndProcessTime() {
+    GardenClock::Settle(startProcessTick, endProcessTick);
+    return endProcessTick;
+  }
   // In seconds.
-  double TotalProcessTime() const { return GardenClock::SecondsBetween(startProcessTick, endProcessTick); }
-  double RemainingProcessTime() const { return GardenClock::SecondsUntil(endProcessTick); }
-  /// Above 1 once the end has passed.
-  float ProcessProgress() const {
-    return static_cast<float>(1 - RemainingProcessTime() / TotalProcessTime());
+  double TotalProcessTime() { return GardenClock::SecondsBetween(StartProcessTime(), EndProcessTime()); }
+  double RemainingProcessTime() { return GardenClock::SecondsUntil(EndProcessTime()); }
+  /// From 0, and above 1 once the end has passed.
+  float ProcessProgress() {
+    return GardenClock::Progress(StartProcessTime(), EndProcessTime(), GardenClock::Now());
   }
 
   int64_t startProcessTick = 0;

@@ -8,7 +8,7 @@ class GardenFlowerbed : public GardenPOI {
  public:
   struct FlowerbedCellData : ProcessTimer {
     void Describe(Fields& fields);
-    float ProcessProgess() const { return ProcessProgress(); }
+    float ProcessProgess() { return ProcessProgress(); }
 
     bool isProcessing = false;
     bool isProcessingComplete = false;

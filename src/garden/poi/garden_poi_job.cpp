@@ -124,7 +124,9 @@ void GardenPOI::TimeCatchup() {
     CancelExecute();
     return;
   }
-  const int64_t lastUpdate = Controller()->grid.LastUpdateTime();
+  // After the clock was set back, the garden last ran now, as far as can be told.
+  int64_t lastUpdate = Controller()->grid.LastUpdateTime();
+  GardenClock::SettleStart(lastUpdate);
   const float away = GardenClock::SecondsSince(lastUpdate);
   const auto left =
       static_cast<float>(std::max(0.0, GardenClock::SecondsBetween(lastUpdate, baseData->ExecuteEndTime())));

@@ -12,8 +12,9 @@ void GardenSuperCreatureEgg::EggData::Describe(Fields& fields) {
   fields.Value("isBeingWatched", isBeingWatched);
 }
 
-double GardenSuperCreatureEgg::EggData::TimeRemaining() const {
-  return GardenClock::SecondsUntil(endTimeTick);
+int64_t GardenSuperCreatureEgg::EggData::EndTime() {
+  GardenClock::SettleEnd(endTimeTick, kSeconds);
+  return endTimeTick;
 }
 
 void GardenSuperCreatureEgg::Describe(Fields& fields) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "garden/grid/garden_clock.h"
 #include "garden/poi/garden_poi.h"
 
 class GardenEggCanvas;
@@ -9,11 +10,15 @@ class GardenSuperCreatureEgg : public GardenPOI {
  public:
   enum class EggType { Rock, Wood };
 
+  /// Reading its end settles it.
   struct EggData {
+    /// How long an egg lasts.
+    static constexpr float kSeconds = 25;
+
     void Describe(Fields& fields);
-    int64_t EndTime() const { return endTimeTick; }
-    double TimeRemaining() const;
-    bool HasEnded() const { return TimeRemaining() <= 0; }
+    int64_t EndTime();
+    double TimeRemaining() { return GardenClock::SecondsUntil(EndTime()); }
+    bool HasEnded() { return TimeRemaining() <= 0; }
 
     EggType eggType = EggType::Rock;
     int64_t endTimeTick = 0;

@@ -39,14 +39,16 @@ void ProcessCanvas::ShowTapToCollect() {
   tapToCollectText->SetText("领取");
 }
 
-void ProcessCanvas::ShowCountDown(int64_t end) {
+void ProcessCanvas::ShowCountDown(int64_t end, double wholeSeconds) {
   Hide();
   countdownPivot->SetActive(true);
   countdownEndTime = end;
+  countdownSeconds = wholeSeconds;
 }
 
 void ProcessCanvas::OnFrame() {
   if (countdownPivot->IsActive()) {
+    GardenClock::SettleEnd(countdownEndTime, countdownSeconds);
     countdownText->SetText("Ready again in:\n" + GardenClock::Countdown(countdownEndTime));
   }
 }

@@ -18,7 +18,8 @@ class ProcessCanvas : public WorldPanel {
   void ShowProgressBar(const std::string& text);
   void SetProgress(float progress);
   void ShowTapToCollect();
-  void ShowCountDown(int64_t end);
+  /// Of a wait that lasts that long as a whole.
+  void ShowCountDown(int64_t end, double wholeSeconds);
 
  private:
   void OnFrame() override;
@@ -33,6 +34,7 @@ class ProcessCanvas : public WorldPanel {
   Ref<Label> countdownText;
 
   int64_t countdownEndTime = 0;
+  double countdownSeconds = 0;
 };
 
 /// The prompt over a ripe mana tree.

@@ -44,7 +44,7 @@ bool UpgradeObject::CheckIfCanAfford() const {
 }
 
 void UpgradeObject::OnFrame() {
-  title->SetText(GardenClock::Countdown(mt->data.endProcessTick));
+  title->SetText(GardenClock::Countdown(mt->data.EndProcessTime()));
   UpdateButtonState();
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
+
 #include "garden/grid/garden_clock.h"
 
 namespace {
@@ -103,6 +106,53 @@ TEST(GardenGrid, AFootprintThatIsNotWholeIsToldCellByCell) {
 TEST(GardenClock, SecondsBecomeWholeMillisecondsAwayFromZero) {
   EXPECT_EQ(GardenClock::After(1'000'000, 0.0025), 1'030'000);
   EXPECT_EQ(GardenClock::After(1'000'000, -0.0025), 970'000);
+}
+
+// Seconds from now, before and after settling.
+struct SpanCase {
+  const char* name;
+  double start;
+  double end;
+  double settledStart;
+  double settledEnd;
+};
+
+TEST(GardenClock, ASettledSpanStartsNoLaterThanNowAndKeepsItsLength) {
+  const SpanCase cases[] = {
+      {"running", -10, 20, -10, 20},
+      {"over", -1000, -900, -1000, -900},
+      {"started after now", 3e7, 3e7 + 30, 0, 30},
+      {"ended before it started", -10, -20, -10, -10},
+      {"ends before it starts, both ahead", 100, 50, 0, 0},
+  };
+  for (const SpanCase& c : cases) {
+    const int64_t now = GardenClock::Now();
+    int64_t start = GardenClock::After(now, c.start);
+    int64_t end = GardenClock::After(now, c.end);
+    GardenClock::Settle(start, end);
+    EXPECT_NEAR(GardenClock::SecondsBetween(now, start), c.settledStart, 0.5) << c.name;
+    EXPECT_NEAR(GardenClock::SecondsBetween(now, end), c.settledEnd, 0.5) << c.name;
+    EXPECT_GE(GardenClock::Progress(start, end, GardenClock::Now()), 0) << c.name;
+  }
+}
+
+TEST(GardenClock, ACountdownLastsNoLongerThanItsWholeLength) {
+  // Seconds from now: the end saved, the whole length, and the end settled.
+  const std::array<double, 3> cases[] = {{20, 25, 20}, {3e7, 25, 25}, {-5, 25, -5}, {10, -5, 0}};
+  for (const auto& [saved, whole, settled] : cases) {
+    int64_t end = GardenClock::FromNow(saved);
+    GardenClock::SettleEnd(end, whole);
+    EXPECT_NEAR(GardenClock::SecondsUntil(end), settled, 0.5) << saved << " of " << whole;
+  }
+}
+
+TEST(GardenClock, ProgressRunsFromNoneAtTheStartAndHasNoEndOfItsOwn) {
+  const int64_t start = 1'000'000'000;
+  const int64_t end = GardenClock::After(start, 10);
+  EXPECT_EQ(GardenClock::Progress(start, end, GardenClock::After(start, -5)), 0);
+  EXPECT_FLOAT_EQ(GardenClock::Progress(start, end, GardenClock::After(start, 5)), 0.5f);
+  EXPECT_FLOAT_EQ(GardenClock::Progress(start, end, GardenClock::After(start, 15)), 1.5f);
+  EXPECT_EQ(GardenClock::Progress(start, start, start), std::numeric_limits<float>::infinity());
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ constexpr int kLevelWithVideoIngredient = 7;
 constexpr int kMaterials = 500;
 constexpr int kLevelReward = 10;
 
-/// The meadow without its free-standing shrubs, so that everything is in reach, with an egg and with the
+/// The meadow without its free-standing shrubs, so that everything is in reach, and with the
 /// chests dug out. Only one gem rock is left, as a Brewlet prefers those to all other work.
 GardenGrid ClearedMeadow() {
   GardenGrid meadow = GardenStore::Layout(0).value();
@@ -53,10 +53,17 @@ GardenGrid ClearedMeadow() {
       }
     }
   }
-  meadow.GetCell(kEggCell)->cellType = CellType::Egg;
-  meadow.GetCell(kEggCell)->data =
-      ToJsonText(GardenSuperCreatureEgg::EggData{.endTimeTick = GardenClock::FromNow(3000)});
   return meadow;
+}
+
+/// An egg lasts only a short while, so it is laid just before the launch that takes its offer.
+void LayEgg() {
+  GardenGrid meadow = GardenStore::Peek(0).value();
+  CellData& cell = *meadow.GetCell(kEggCell);
+  cell.cellType = CellType::Egg;
+  cell.data = ToJsonText(GardenSuperCreatureEgg::EggData{
+      .endTimeTick = GardenClock::FromNow(GardenSuperCreatureEgg::EggData::kSeconds)});
+  GardenStore::SetEntry(0, meadow.ToJson());
 }
 
 void PrepareSave() {
@@ -158,6 +165,13 @@ void PlayVideos(Journey& journey) {
     TakeLevelOffers(player);
     TakeStandingOffers(player);
     TakeWorkOffers(player);
+  });
+  journey.PrepareSave(LayEgg);
+  journey.Launch([](Player& player) {
+    EnterGarden(player);
+    LookAt(player, Garden().eggPOI->CenterPosition());
+    // The camera shows the buildings first, and a tap waits until it has.
+    player.Wait(1);
     TakeOfferAt(player, ADNAME::upgrade_dj_mfzs, Garden().eggPOI,
                 [] { return Count(Garden().superCreatures); });
   });
