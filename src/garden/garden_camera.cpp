@@ -30,12 +30,13 @@ Vec3 Eased(Vec3 from, Vec3 to, float share, float settled) {
 }  // namespace
 
 GardenCamera::Lens GardenCamera::Lens::Of(const Camera& camera) {
-  return {camera.fieldOfView, camera.outlineScale};
+  return {camera.fieldOfView, camera.outlineScale, camera.nearClip};
 }
 
 void GardenCamera::Lens::FitTo(Camera& camera) const {
   camera.fieldOfView = fieldOfView;
   camera.outlineScale = outlineScale;
+  camera.nearClip = nearClip;
 }
 
 void GardenCamera::Open(Ref<Camera> lens) {

@@ -41,6 +41,7 @@ class GardenCamera {
 
     float fieldOfView = 0;
     float outlineScale = 0;
+    float nearClip = 0;
   };
 
   void ClampCameraWantedPosition();

@@ -1,6 +1,6 @@
 // Brewlets at work in the garden's outer columns, with the widget over their work at the screen's edge: at
-// the closest zoom, the closest at which work bars are drawn, and the widest, at 9:16, 3:4 and 9:21. Every
-// widget that is drawn shows whole.
+// the closest zoom, halfway and the widest, at 9:16, 3:4 and 9:21. The widget is drawn, and every widget that
+// is drawn shows whole.
 
 #include "engine/core/text.h"
 #include "engine/platform/screen.h"
@@ -16,7 +16,7 @@
 namespace {
 
 constexpr float kClosest = 5;
-constexpr float kClosestWithBars = 8;
+constexpr float kHalfway = 22.5f;
 constexpr float kWidest = 40;
 
 /// The shrub of that column with the longest job that a Brewlet could start on, so that the job lasts while
@@ -87,8 +87,7 @@ void WatchWorkAtTheEdge(Player& player, int column, float across, const std::str
     const Vec3 widget = WidgetOver(brewlet->CurrentPOI());
     LookAt(player, brewlet->CurrentPOI()->CenterPosition());
     ShowAt(player, widget, {across, Clamp(PixelOf(widget).y / Screen::Size().y, 0.35f, 0.8f)});
-    // At the closest, the camera is too near the work bars to draw them.
-    if (ExpectWidgetsWhole(player, where) > 0 || Garden().view.currentZoom < kClosestWithBars) {
+    if (ExpectWidgetsWhole(player, where) > 0) {
       break;
     }
     // Work that ends while the camera turns takes its bar with it, and the Brewlet soon finds other work.
@@ -107,7 +106,7 @@ void LookAlongTheEdges(Player& player) {
   bool isLeft = true;
   for (const Vec2Int& size : {Vec2Int(540, 960), Vec2Int(720, 960), Vec2Int(540, 1260)}) {
     player.Resize(size.x, size.y);
-    for (const float zoom : {kClosest, kClosestWithBars, kWidest}) {
+    for (const float zoom : {kClosest, kHalfway, kWidest}) {
       ZoomTo(player, zoom);
       const std::string view =
           Format("{0}x{1}-zoom-{2}-{3}", size.x, size.y, zoom, isLeft ? "left" : "right");
