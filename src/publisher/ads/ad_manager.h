@@ -21,7 +21,7 @@ enum class CoolSplash { Show, Error, Close, Loading, OpenSuccess, OpenFail };
 /// The callbacks given for one position all run on that position's next answer, once.
 class ADManager : public Extend::MonoSingleton<ADManager, ADBase> {
  public:
-  /// `param` is null when the ad was not even opened.
+  /// `param` is null when the ad was not even opened, or when its answer could not be read.
   using ADCallback = std::function<void(ADResult result, const ADParam* param)>;
   using AdStartCallback = std::function<void(bool playEnable, const std::string& adName)>;
   using AdClickCallback = std::function<void(const std::string& adName)>;

@@ -1,5 +1,6 @@
 // ADManager's handlers of Java's answers. Each takes its callbacks out before it calls them, so that they
-// can open the same position again.
+// can open the same position again. An answer that cannot be read still ends what waits for it, as failed,
+// so that the game is never left silent for an answer that will not come.
 
 #include <algorithm>
 
@@ -29,6 +30,37 @@ constexpr SplashWord kSplashWords[] = {
 
 constexpr int kMostVideoSeparators = 4;
 
+using AdCallbacks = std::map<std::string, Event<ADResult, const ADParam*>>;
+
+/// The position that an answer names, read as ADParam reads it, even when the rest cannot be read.
+std::optional<std::string> NamedPosition(std::string_view text) {
+  const std::optional<Json> json = Json::Parse(text);
+  if (!json || !json->IsObject() || (*json)["adName"].IsNull()) {
+    return std::nullopt;
+  }
+  return TextOf((*json)["adName"]);
+}
+
+/// Ends as failed the callbacks of the position that an unreadable answer names, or, when it names none,
+/// every one that waits, since any of them may be the one it was meant for.
+void EndAsFailed(AdCallbacks& waiting, std::string_view text) {
+  AdCallbacks ending;
+  if (const std::optional<std::string> position = NamedPosition(text)) {
+    if (auto one = waiting.extract(*position)) {
+      ending.insert(std::move(one));
+    }
+  } else {
+    ending.swap(waiting);
+  }
+  if (ending.empty()) {
+    return;
+  }
+  Extend::Sound::SoundOpen();
+  for (const auto& [position, callbacks] : ending) {
+    callbacks.Raise(ADResult::Failed, nullptr);
+  }
+}
+
 }  // namespace
 
 void ADManager::Describe(Fields& fields) {
@@ -41,12 +73,12 @@ void ADManager::Describe(Fields& fields) {
 
 void ADManager::VideoCallBack(const std::string& param) {
   LogInfo("ADManager VideoCallBack param = " + param);
-  if (std::ranges::count(param, '#') > kMostVideoSeparators) {
-    return;
-  }
-  const std::optional<ADParam> answer = ReadAnswer<ADParam>(param);
+  const std::optional<ADParam> answer =
+      std::ranges::count(param, '#') > kMostVideoSeparators ? std::nullopt : ReadAnswer<ADParam>(param);
   if (!answer) {
-    LogError("ADManager VideoCallBack: the answer is not the JSON of an ADParam");
+    LogError(
+        "ADManager VideoCallBack: the answer is not the JSON of an ADParam, so its video ends as failed");
+    EndAsFailed(callFunDt, param);
     return;
   }
   LogInfo("ADManager positionName = " + answer->adName);
@@ -60,8 +92,13 @@ void ADManager::VideoCallBack(const std::string& param) {
 
 void ADManager::MsgCallBack(const std::string& param) {
   LogInfo("ADManager MsgCallBack param = " + param);
+  if (IsBlank(param)) {
+    return;
+  }
   const std::optional<ADParam> answer = FromJsonText<ADParam>(param);
   if (!answer) {
+    LogError("ADManager MsgCallBack: the answer is not the JSON of an ADParam, so its ad ends as failed");
+    EndAsFailed(msgCallFunDt, param);
     return;
   }
   if (const auto waiting = msgCallFunDt.extract(answer->adName)) {

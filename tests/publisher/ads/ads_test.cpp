@@ -71,7 +71,10 @@ TEST_F(AdsTest, AVideoThatJavaFailsToOpenFailsAtOnceAndLeavesTheGameAudible) {
   java.results["isAdReady"] = true;
   Watch(ADNAME::fast_mfzs);
   java.failing = {"openAd"};
-  Watch(ADNAME::fast_mfzs);
+  ADManager::Instance()->OpenAd(
+      "fast_mfzs",
+      [this](Zn::ADResult result, const Zn::ADParam*) { results.push_back(result == Zn::ADResult::Success); },
+      nullptr);
   EXPECT_THAT(results, ElementsAre(false));
   // The first video still plays, silently.
   EXPECT_TRUE(AudioOutput::IsPaused());
@@ -89,6 +92,48 @@ TEST_F(AdsTest, AVideoThatJavaFailsToOpenFailsAtOnceAndLeavesTheGameAudible) {
   EndVideo("gift_mfzs", 0);
   EXPECT_THAT(starts, IsEmpty());
   EXPECT_THAT(results, SizeIs(3));
+  EXPECT_FALSE(AudioOutput::IsPaused());
+}
+
+TEST_F(AdsTest, AVideoAnswerThatCannotBeReadEndsTheVideoAsFailedWithTheSoundBack) {
+  java.results["isAdReady"] = true;
+  const std::string unreadable[] = {
+      R"({"adName":"fast_mfzs","adResult":0,"ecpm":"1"})",
+      R"({"adName":"fast_mfzs","adResult":"0"})",
+      R"({"adName":"fast_mfzs","adResult":0,"error":[]})",
+      R"({"adName":"fast_mfzs","adResult":0,"msg":"#","sid":"#","tradeId":"#","openType":"#","adPos":"#"})",
+      R"({"adResult":0,"ecpm":1.5})",
+      R"({"adName":"fast_mfzs","adResult":0)",
+      "[0]",
+  };
+  for (const std::string& text : unreadable) {
+    Watch(ADNAME::fast_mfzs);
+    Answer("ADManager", "VideoCallBack", text);
+    EXPECT_FALSE(AudioOutput::IsPaused()) << text;
+  }
+  EXPECT_THAT(results, ElementsAre(false, false, false, false, false, false, false));
+}
+
+TEST_F(AdsTest, AnUnreadableAnswerEndsOnlyThePositionItNamesAndOneThatNamesNoneEndsThemAll) {
+  java.results["isAdReady"] = true;
+  std::vector<std::string> ended;
+  const auto record = [&](const std::string& name) {
+    return [&ended, name](Zn::ADResult result, const Zn::ADParam* param) {
+      ended.push_back(name + (result == Zn::ADResult::Failed && param == nullptr ? " failed" : " other"));
+    };
+  };
+  ADManager& sdk = *ADManager::Instance();
+  sdk.ShowMsgAD("load_msg", nullptr, {}, record("message"), nullptr);
+  sdk.OpenAd("box_mfzs", record("box"), nullptr);
+  sdk.OpenAd("gift_mfzs", record("gift"), nullptr);
+
+  Answer("ADManager", "VideoCallBack", R"({"adName":"box_mfzs","code":"x"})");
+  EXPECT_THAT(ended, ElementsAre("box failed"));
+  Answer("ADManager", "VideoCallBack", R"({"adName":"nobody","code":"x"})");
+  Answer("ADManager", "VideoCallBack", "{");
+  EXPECT_THAT(ended, ElementsAre("box failed", "gift failed"));
+  Answer("ADManager", "MsgCallBack", R"({"adName":"load_msg","status":true})");
+  EXPECT_THAT(ended, ElementsAre("box failed", "gift failed", "message failed"));
   EXPECT_FALSE(AudioOutput::IsPaused());
 }
 

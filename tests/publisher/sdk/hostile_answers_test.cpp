@@ -162,7 +162,8 @@ TEST_F(HostileAnswersTest, CrashNothingAndGrantNothing) {
     logLines.clear();
   }
 
-  // The video's callback has been waiting all along.
+  // What the hostile answers left waiting, or asked anew, still hears a good one.
+  AskForEverything();
   EndVideo("item_mfzs", 0);
   EXPECT_GT(grants, 0u);
 }
