@@ -1,4 +1,5 @@
 #include "engine/core/text.h"
+#include "engine/java/java_answers.h"
 #include "engine/platform/preferences.h"
 #include "garden/buildings/garden_building.h"
 #include "garden/buildings/garden_mana_tree.h"
@@ -9,6 +10,7 @@
 #include "garden/poi/garden_super_creature_egg.h"
 #include "garden/poi/hidden_building.h"
 #include "publisher/glue/zn_player_prefs.h"
+#include "support/fake_java_host.h"
 
 namespace {
 
@@ -332,6 +334,22 @@ TEST_F(TimeAway, TheBoostTriplesWorkAddsUpAndRunsOutByTheWallClock) {
   Reopen(110);
   RunFrames(2);
   EXPECT_THAT(changes, testing::ElementsAre(true, false));
+}
+
+TEST_F(TimeAway, TwoTapsOnTheBoostOneVideoAndOneAnswerEarnOneMinute) {
+  FakeJavaHost& java = FakeJavaHost::Get();
+  java.results["isAdReady"] = true;
+  UI_Garden::Panel()->ClickedIncreaseWorkerSpeed();
+  RunSeconds(0.1);
+  UI_Garden::Panel()->ClickedIncreaseWorkerSpeed();
+  JavaAnswers::Post("ADManager", "VideoCallBack", R"({"adName":"fast_mfzs","adResult":0})");
+  RunFrames();
+  EXPECT_THAT(java.CallsOf("openAd"), testing::ElementsAre(R"(openAd("fast_mfzs"))"));
+  EXPECT_NEAR(GardenClock::SecondsUntil(GardenGrid::IncreaseWorkSpeedTime()), 60, 0.5);
+
+  // Once answered, the next tap opens a video again.
+  UI_Garden::Panel()->ClickedIncreaseWorkerSpeed();
+  EXPECT_EQ(java.CallsOf("openAd").size(), 2);
 }
 
 }  // namespace

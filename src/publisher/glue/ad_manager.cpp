@@ -61,15 +61,18 @@ void AdManager::OpenAd(ADNAME adName, std::function<void(bool)> callBackFun) {
     return;
   }
   const Ref<ADManager> ads = ADManager::Instance();
-  if (!ads || RefuseIfBarred(adName) || !IsAdReady(adName)) {
+  if (!ads || RefuseIfBarred(adName) || RefuseIfVideoOpen(name) || !IsAdReady(adName)) {
     CallIfSet(callBackFun, false);
     return;
   }
   GameLog::Log(Format("{0}打开视频广告:{1}", AdLog, name));
-  const auto onAnswer = [name, callBackFun](ADResult result, const ADParam*) {
+  const auto onAnswer = [this, name, callBackFun](ADResult result, const ADParam*) {
+    videoOpen = false;
     GameLog::Log(Format("视频adName:{0}--- 视频状态{1}", name, EnumName(result)));
     CallIfSet(callBackFun, result == ADResult::Success);
   };
+  // Set first, as the answer may come before OpenAd returns.
+  videoOpen = true;
   ads->OpenAd(name, onAnswer, nullptr);
 }
 
@@ -81,6 +84,13 @@ void AdManager::CloseAd(ADNAME adName) {
 
 bool AdManager::IsAdBe(ADNAME adName) const {
   return std::ranges::count(_plaqueName, adName) > 0;
+}
+
+bool AdManager::RefuseIfVideoOpen(const std::string& name) const {
+  if (videoOpen) {
+    GameLog::Log(Format("{0}视频广告已打开，不再打开:{1}", AdLog, name));
+  }
+  return videoOpen;
 }
 
 bool AdManager::RefuseIfBarred(ADNAME adName) const {

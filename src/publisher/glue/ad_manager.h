@@ -21,7 +21,8 @@ class AdManager {
   /// Opens the banner or an interstitial. One that is not ready is skipped.
   void OpenAd(ADNAME adName);
   /// Opens a rewarded video. The callback runs once, with true when the reward is earned: at once if no
-  /// video is shown, and otherwise later, when whatever asked may be gone.
+  /// video is shown, and otherwise later, when whatever asked may be gone. One video is open at a time:
+  /// a request while one is open gets false at once, so that one answer never pays twice.
   void OpenAd(ADNAME adName, std::function<void(bool)> callBackFun);
   void CloseAd(ADNAME adName);
 
@@ -31,9 +32,12 @@ class AdManager {
 
  private:
   bool RefuseIfBarred(ADNAME adName) const;
+  bool RefuseIfVideoOpen(const std::string& name) const;
 
   std::set<std::string> adReady;
   std::vector<ADNAME> _plaqueName;
+  /// From the opening of a rewarded video to its answer.
+  bool videoOpen = false;
 };
 
 }  // namespace ZNTOOL
