@@ -1,5 +1,7 @@
 #include "engine/java/jvm.h"
 
+#include <thread>
+
 #include "engine/audio/audio_output.h"
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
@@ -148,7 +150,36 @@ TEST_F(JvmTest, AnswersFromAnotherThreadComeInOrderBetweenFramesEvenWhenTimeStan
   Bridge().CallFun("click", 3);
   EXPECT_TRUE(clicks.empty());
   RunFrames();
-  EXPECT_THAT(clicks, ElementsAre("0😀", "1😀", "2😀", ""));
+  EXPECT_THAT(clicks, ElementsAre("0😀", "1😀", "2😀", "?!", ""));
+}
+
+TEST_F(JvmTest, AFloodIsHandedOverInOrderAFewMillisecondsAFrameAndPastTheCapDropped) {
+  Start({"flood"}, "example.Flood");
+  std::vector<long> clicks;
+  Zn::ADManager::Instance()->RegisterAdClickedCallFun(
+      [&](const std::string& text) { clicks.push_back(std::stol(text)); });
+  Bridge().CallFun("flood");
+  using Clock = std::chrono::steady_clock;
+  Clock::duration longest{};
+  // Frames at the game's pace, long enough for the queue to fill.
+  for (int frame = 0; frame < 60; ++frame) {
+    const Clock::time_point start = Clock::now();
+    RunFrames();
+    longest = std::max(longest, Clock::now() - start);
+    std::this_thread::sleep_until(start + std::chrono::milliseconds(16));
+  }
+  Bridge().CallFun("stop");
+
+  EXPECT_LT(longest, std::chrono::milliseconds(100));
+  ASSERT_FALSE(clicks.empty());
+  EXPECT_EQ(std::ranges::adjacent_find(clicks, std::greater_equal()), clicks.end());
+  EXPECT_GT(clicks.back() + 1, std::ssize(clicks));
+  EXPECT_EQ(std::ranges::count_if(logLines,
+                                  [](const std::string& line) {
+                                    return Contains(line,
+                                                    "Java sends faster than the game takes its messages");
+                                  }),
+            1);
 }
 
 }  // namespace

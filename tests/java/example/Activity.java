@@ -67,12 +67,16 @@ public class Activity {
     return (int) seen.stream().filter(reference -> reference.get() != null).count();
   }
 
-  /** Sends the numbers below the count from another thread, and returns once they are all sent. */
+  /**
+   * Sends the numbers below the count from another thread, then half a character and nothing, and returns
+   * once they are all sent.
+   */
   public void click(int count) throws InterruptedException {
     Thread thread = new Thread(() -> {
       for (int number = 0; number < count; number++) {
         Messages.send("ADManager", "AdClicked", number + "😀");
       }
+      Messages.send("ADManager", "AdClicked", "\uD83D!");
       Messages.send("ADManager", "AdClicked", null);
     });
     thread.start();

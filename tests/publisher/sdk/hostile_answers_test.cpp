@@ -182,6 +182,37 @@ TEST_F(HostileAnswersTest, DamagedAnswersCauseNoFault) {
   }
 }
 
+TEST_F(HostileAnswersTest, AFullQueueDropsWhatComesAndSaysSoOnceUntilItHasEmptied) {
+  std::vector<int> clicks;
+  ADManager::Instance()->RegisterAdClickedCallFun(
+      [&](const std::string& text) { clicks.push_back(ParseInt(text).value()); });
+  const auto flood = [] {
+    for (size_t number = 0; number < JavaAnswers::kMostWaiting + 10; ++number) {
+      JavaAnswers::Post("ADManager", "AdClicked", std::to_string(number));
+    }
+    EXPECT_TRUE(JavaAnswers::DropIfFull());
+  };
+  const auto warnings = [this] {
+    return std::ranges::count_if(logLines, [](const std::string& line) {
+      return Contains(line, "Java sends faster than the game takes its messages");
+    });
+  };
+
+  flood();
+  for (int frame = 0; frame < 1000 && clicks.size() < JavaAnswers::kMostWaiting; ++frame) {
+    RunFrames();
+  }
+  RunFrames();
+  EXPECT_EQ(clicks.size(), JavaAnswers::kMostWaiting);
+  EXPECT_TRUE(std::ranges::is_sorted(clicks));
+  EXPECT_EQ(warnings(), 1);
+
+  EXPECT_FALSE(JavaAnswers::DropIfFull());
+  flood();
+  RunFrames();
+  EXPECT_EQ(warnings(), 2);
+}
+
 TEST_F(HostileAnswersTest, AMessageThatNothingTakesIsOnlyLogged) {
   Answer("Nobody", "VideoCallBack", "");
   EXPECT_TRUE(WasLogged("Nothing takes Java's message VideoCallBack to Nobody"));

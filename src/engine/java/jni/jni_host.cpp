@@ -1,13 +1,28 @@
 #include "engine/java/jni/jni_host.h"
 
+#include <thread>
+
 #include "engine/core/log.h"
 #include "engine/java/java_answers.h"
 #include "engine/java/jni/jni_scope.h"
 
 namespace {
 
+/// What a thread of Java's that sends to a full queue waits before it goes on: it would only drop more, and
+/// make garbage for Java's heap as fast as it can.
+constexpr std::chrono::milliseconds kPauseWhenFull{1};
+
+/// The game's own thread, which never waits for the queue.
+JNIEnv* gameThread = nullptr;
+
 /// The body of brewlets.engine.Messages.send. It runs on Java's threads, so no exception may leave it.
 void JNICALL Send(JNIEnv* env, jclass, jstring object, jstring message, jstring text) {
+  if (JavaAnswers::DropIfFull()) {
+    if (env != gameThread) {
+      std::this_thread::sleep_for(kPauseWhenFull);
+    }
+    return;
+  }
   try {
     const JniScope java(env);
     JavaAnswers::Post(java.FromJava(object), java.FromJava(message), java.FromJava(text));
@@ -27,6 +42,7 @@ void BindSend(const JniScope& java) {
 }  // namespace
 
 JniHost::JniHost(JNIEnv* env, jobject activity) : env(env) {
+  gameThread = env;
   const JniScope java(env);
   BindSend(java);
   if (activity != nullptr) {

@@ -7,6 +7,48 @@ namespace {
 /// Enough for the longest argument list; loops open scopes of their own.
 constexpr jint localReferences = 128;
 
+void AppendUtf8(std::string& text, char32_t point) {
+  const auto byte = [&text](char32_t value) { text.push_back(static_cast<char>(value)); };
+  if (point < 0x80) {
+    byte(point);
+  } else if (point < 0x800) {
+    byte(0xC0 | point >> 6);
+    byte(0x80 | (point & 0x3F));
+  } else if (point < 0x10000) {
+    byte(0xE0 | point >> 12);
+    byte(0x80 | (point >> 6 & 0x3F));
+    byte(0x80 | (point & 0x3F));
+  } else {
+    byte(0xF0 | point >> 18);
+    byte(0x80 | (point >> 12 & 0x3F));
+    byte(0x80 | (point >> 6 & 0x3F));
+    byte(0x80 | (point & 0x3F));
+  }
+}
+
+bool IsHighSurrogate(char16_t unit) {
+  return unit >= 0xD800 && unit < 0xDC00;
+}
+
+bool IsLowSurrogate(char16_t unit) {
+  return unit >= 0xDC00 && unit < 0xE000;
+}
+
+/// A surrogate without its other half becomes '?', as in Java's own UTF-8.
+std::string Utf8Of(std::u16string_view units) {
+  std::string text;
+  text.reserve(units.size());
+  for (size_t i = 0; i < units.size(); ++i) {
+    const char16_t unit = units[i];
+    if (IsHighSurrogate(unit) && i + 1 < units.size() && IsLowSurrogate(units[i + 1])) {
+      AppendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (units[++i] - 0xDC00));
+    } else {
+      AppendUtf8(text, IsHighSurrogate(unit) || IsLowSurrogate(unit) ? U'?' : unit);
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 JniScope::JniScope(JNIEnv* env) : env(env) {
@@ -75,12 +117,10 @@ std::string JniScope::FromJava(jobject text) const {
   if (text == nullptr) {
     return {};
   }
-  const JniScope inner(env);
-  const auto bytes = static_cast<jbyteArray>(
-      Call(text, "getBytes", "(Ljava/lang/String;)[B", Checked(env->NewStringUTF("UTF-8"))));
-  std::string result(env->GetArrayLength(bytes), '\0');
-  env->GetByteArrayRegion(bytes, 0, static_cast<jsize>(result.size()),
-                          reinterpret_cast<jbyte*>(result.data()));
+  // Read in place, as Java's own UTF-8 would make garbage for its heap with each text.
+  const auto string = static_cast<jstring>(text);
+  std::u16string units(static_cast<size_t>(env->GetStringLength(string)), u'\0');
+  env->GetStringRegion(string, 0, static_cast<jsize>(units.size()), reinterpret_cast<jchar*>(units.data()));
   Check();
-  return result;
+  return Utf8Of(units);
 }
