@@ -172,6 +172,8 @@ TEST_F(JvmTest, AFloodIsHandedOverInOrderAFewMillisecondsAFrameAndPastTheCapDrop
 
   EXPECT_LT(longest, std::chrono::milliseconds(100));
   ASSERT_FALSE(clicks.empty());
+  // Sent while the activity was being made.
+  EXPECT_EQ(clicks.front(), -1);
   EXPECT_EQ(std::ranges::adjacent_find(clicks, std::greater_equal()), clicks.end());
   EXPECT_GT(clicks.back() + 1, std::ssize(clicks));
   EXPECT_EQ(std::ranges::count_if(logLines,

@@ -19,6 +19,11 @@ public class Flood {
   private final List<Thread> senders = new ArrayList<>();
   private volatile boolean sending = true;
 
+  /** Sends the click before the first, as soon as it is made. */
+  public Flood() {
+    Messages.send("ADManager", "AdClicked", "-1");
+  }
+
   public void flood() {
     start(() -> {
       for (long number = 0; sending; number++) {

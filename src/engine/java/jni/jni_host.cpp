@@ -41,11 +41,12 @@ void BindSend(const JniScope& java) {
 
 }  // namespace
 
-JniHost::JniHost(JNIEnv* env, jobject activity) : env(env) {
+JniHost::JniHost(JNIEnv* env, const std::string& activityClass) : env(env) {
   gameThread = env;
   const JniScope java(env);
   BindSend(java);
-  if (activity != nullptr) {
+  if (!activityClass.empty()) {
+    const jobject activity = java.New(activityClass, "()V");
     activityMethods.emplace(env, env->GetObjectClass(activity), activity);
   }
 }

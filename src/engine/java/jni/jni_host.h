@@ -13,8 +13,9 @@
 /// brewlets.engine.Messages.send.
 class JniHost : public JavaHost {
  public:
-  /// `env` belongs to the game's thread. `activity` may be null.
-  JniHost(JNIEnv* env, jobject activity);
+  /// `env` belongs to the game's thread. The activity is made with its default constructor, once Java can
+  /// answer, as it may do at once; with an empty class name there is none.
+  JniHost(JNIEnv* env, const std::string& activityClass);
 
   bool HasClass(const std::string& className) override;
   bool HasActivity() override;

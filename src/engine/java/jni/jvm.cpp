@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "engine/java/jni/jni_host.h"
-#include "engine/java/jni/jni_scope.h"
 
 namespace {
 
@@ -45,7 +44,5 @@ JNIEnv* CreateJvm(const JvmSettings& settings) {
 }  // namespace
 
 std::unique_ptr<JavaHost> StartJvm(const JvmSettings& settings) {
-  const JniScope java(CreateJvm(settings));
-  const jobject activity = settings.activityClass.empty() ? nullptr : java.New(settings.activityClass, "()V");
-  return std::make_unique<JniHost>(java.Env(), activity);
+  return std::make_unique<JniHost>(CreateJvm(settings), settings.activityClass);
 }
