@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
-#include <regex>
 
 #include "engine/core/clock.h"
 #include "engine/core/repeated_lines.h"
@@ -43,12 +42,13 @@ TEST(LogTest, ALineOfEveryFrameIsWrittenOnceASecondWithHowManyWereLeftOut) {
   EXPECT_EQ(heard, kFrames) << "listeners hear every line";
   int progressLines = 0;
   int leftOut = 0;
-  const std::regex progress(R"(I processProgress [0-9.]+(?: \(([0-9]+) alike left out\))?)");
   for (const std::string& line : lines) {
-    std::smatch match;
-    if (std::regex_match(line, match, progress)) {
-      ++progressLines;
-      leftOut += match[1].matched ? std::stoi(match[1]) : 0;
+    if (!line.starts_with("I processProgress ")) {
+      continue;
+    }
+    ++progressLines;
+    if (const size_t count = line.find(" ("); count != std::string::npos) {
+      leftOut += std::stoi(line.substr(count + 2));
     }
   }
   EXPECT_LE(progressLines, 4) << "two and a half seconds of frames";
