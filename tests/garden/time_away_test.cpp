@@ -27,12 +27,17 @@ class TimeAway : public GardenTest {
 
   BrewletData& Worker() const { return *garden->brewlets.at(0)->brewletData; }
 
-  /// A Brewlet at work in a building at (1, 0), which has just been built.
-  void SeatInBuilding() {
+  /// A building at (1, 0), bought and waiting to be built.
+  void BuyBuilding() {
     PlayerData::SetWood(100);
     PlayerData::SetRocks(100);
     garden->AddBuildingPOI({1, 0}, BuildingType::treeWithSwing);
     At<GardenBuilding>({1, 0})->Purchase();
+  }
+
+  /// A Brewlet at work in a building at (1, 0), which has just been built.
+  void SeatInBuilding() {
+    BuyBuilding();
     At<GardenBuilding>({1, 0})->SkipToExecuteComplete();
     RunUntil(Drop({0, 0}), BrewletState::InBuilding);
   }
@@ -281,6 +286,39 @@ TEST_P(DamagedSlot, EndsAsWorkDoesAndLetsItsBrewletGo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Garden, DamagedSlot, testing::Values(0.0f, -160.0f));
+
+class StaleBuildingJob : public TimeAway, public testing::WithParamInterface<bool> {};
+
+// A save that says each cell of a building is at work, for the Brewlet that rests in it or for nobody. Only
+// the cell that owns the building holds its job, and only while it is being built; worked from another cell,
+// it would take a second builder, and the first would wait for good.
+TEST_P(StaleBuildingJob, EndsAndLeavesOnlyABuildingToBeBuiltWorkable) {
+  const bool isBuilt = GetParam();
+  if (isBuilt) {
+    SeatInBuilding();
+  } else {
+    BuyBuilding();
+  }
+  const std::vector<Vec2Int> footprint = CellsOf({1, 0}, At<GardenBuilding>({1, 0})->baseData->size);
+  for (const Vec2Int& cell : footprint) {
+    garden->grid.GetCell(cell)->isExecuting = true;
+    garden->grid.GetCell(cell)->executingBrewletId = isBuilt ? Worker().brewletId : -1;
+  }
+  Reopen();
+  for (const Vec2Int& cell : footprint) {
+    const bool isOwner = cell == Vec2Int(1, 0);
+    EXPECT_FALSE(garden->grid.GetCell(cell)->isExecuting) << cell.x << ", " << cell.y;
+    EXPECT_EQ(garden->GetGardenPOI(cell)->IsWorkable(), isOwner && !isBuilt) << cell.x << ", " << cell.y;
+  }
+  if (isBuilt) {
+    EXPECT_EQ(Worker().brewletState, BrewletState::InBuilding);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Garden, StaleBuildingJob, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Built" : "BeingBuilt";
+                         });
 
 TEST_F(TimeAway, TheJobOfABrewletThatWasMergedAwayIsFreeAgain) {
   StartJob(50, 100);

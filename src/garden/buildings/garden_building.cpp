@@ -122,6 +122,8 @@ void GardenBuilding::ResumeExecute(Ref<GardenBrewlet> brewlet, const Action& onU
 
 void GardenBuilding::CancelExecute() {
   GardenPOI::CancelExecute();
+  // Its one job is to be built, so a job that a save names in vain leaves a built building as it was.
+  baseData->isReadyToExecute = data.purchased && !data.constructed;
   // The video can be had only while somebody builds.
   buildingCanvas->Hide();
 }
@@ -135,7 +137,10 @@ void GardenBuilding::OnMultiCellExecuteResume(Vec2Int, Ref<GardenBrewlet> brewle
 }
 
 void GardenBuilding::OnMultiCellExecuteCancel(Vec2Int cellPos) {
-  Controller()->grid.GetCell(cellPos)->isReadyToExecute = true;
+  // The job is always the owning cell's, so the others have none to give up, and are never worked.
+  CellData& cell = *Controller()->grid.GetCell(cellPos);
+  cell.isExecuting = false;
+  cell.isReadyToExecute = false;
 }
 
 void GardenBuilding::OnMultiCellExecuteDone(Vec2Int) {
