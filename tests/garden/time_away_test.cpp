@@ -2,6 +2,7 @@
 #include "engine/java/java_answers.h"
 #include "engine/platform/preferences.h"
 #include "garden/buildings/garden_building.h"
+#include "garden/buildings/garden_gem_rock.h"
 #include "garden/buildings/garden_mana_tree.h"
 #include "garden/garden_test.h"
 #include "garden/grid/garden_clock.h"
@@ -318,6 +319,51 @@ TEST_P(StaleBuildingJob, EndsAndLeavesOnlyABuildingToBeBuiltWorkable) {
 INSTANTIATE_TEST_SUITE_P(Garden, StaleBuildingJob, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                            return info.param ? "Built" : "BeingBuilt";
+                         });
+
+class StaleGemRockJob : public TimeAway, public testing::WithParamInterface<bool> {};
+
+// A save that says each cell of a large gem rock is at work, for the Brewlet that mines it or for nobody. The
+// job is always the owning cell's: given up on another cell, it would reopen the rock under its miner, and a
+// mined rock would be mined again while the portal is not there to take its gem.
+TEST_P(StaleGemRockJob, EndsOnlyTheOwnersJobAndLeavesAMinedRockAlone) {
+  const bool isMining = GetParam();
+  const std::string rock = ToJsonText(GardenGemRock::GemRockData{PortalGems::Green});
+  garden->AddGardenPOI(garden->GetDefaultBaseData({1, 0}, CellType::PortalGem, {2, 2}, 20, rock), true);
+  const std::vector<Vec2Int> footprint = CellsOf({1, 0}, {2, 2});
+  garden->grid.GetCell({1, 0})->isReadyToExecute = true;
+  if (isMining) {
+    RunUntil(Drop({0, 0}), BrewletState::ExecutingPOI);
+  }
+  for (const Vec2Int& cell : footprint) {
+    garden->grid.GetCell(cell)->isExecuting = true;
+    garden->grid.GetCell(cell)->executingBrewletId = isMining ? Worker().brewletId : -1;
+  }
+  Reopen();
+  const Ref<GardenGemRock> gemRock = At<GardenGemRock>({1, 0});
+  for (const Vec2Int& cell : footprint) {
+    EXPECT_EQ(garden->grid.GetCell(cell)->isExecuting, isMining && cell == Vec2Int(1, 0))
+        << cell.x << ", " << cell.y;
+  }
+  EXPECT_EQ(gemRock->IsWorkable(), !isMining);
+  if (!isMining) {
+    RunUntil(Drop({0, 0}), BrewletState::ExecutingPOI);
+  }
+
+  Drop({0, 3});
+  RunSeconds(25);
+  EXPECT_TRUE(gemRock->baseData->isExecuteCompleted);
+  for (const Ref<GardenBrewlet>& brewlet : garden->brewlets) {
+    EXPECT_NE(brewlet->State(), BrewletState::ExecutingPOI);
+  }
+  for (const Vec2Int& cell : footprint) {
+    EXPECT_FALSE(garden->GetGardenPOI(cell)->IsWorkable()) << cell.x << ", " << cell.y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Garden, StaleGemRockJob, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "BeingMined" : "NobodyMining";
                          });
 
 TEST_F(TimeAway, TheJobOfABrewletThatWasMergedAwayIsFreeAgain) {

@@ -136,13 +136,6 @@ void GardenBuilding::OnMultiCellExecuteResume(Vec2Int, Ref<GardenBrewlet> brewle
   ResumeExecute(brewlet, onUpdate);
 }
 
-void GardenBuilding::OnMultiCellExecuteCancel(Vec2Int cellPos) {
-  // The job is always the owning cell's, so the others have none to give up, and are never worked.
-  CellData& cell = *Controller()->grid.GetCell(cellPos);
-  cell.isExecuting = false;
-  cell.isReadyToExecute = false;
-}
-
 void GardenBuilding::OnMultiCellExecuteDone(Vec2Int) {
   if (std::exchange(data.constructed, true)) {
     return;

@@ -38,7 +38,6 @@ class GardenBuilding : public GardenPOI {
   void CancelExecute() override;
   void OnMultiCellExecuteStart(Vec2Int cellPos, Ref<GardenBrewlet> brewlet, const Action& onUpdate) override;
   void OnMultiCellExecuteResume(Vec2Int cellPos, Ref<GardenBrewlet> brewlet, const Action& onUpdate) override;
-  void OnMultiCellExecuteCancel(Vec2Int cellPos) override;
   void OnMultiCellExecuteDone(Vec2Int cellPos) override;
 
   // The slots: garden_building_slots.cpp.

@@ -63,11 +63,6 @@ void GardenGemRock::OnMultiCellExecuteResume(Vec2Int, Ref<GardenBrewlet> brewlet
   ResumeExecute(brewlet, onUpdate);
 }
 
-void GardenGemRock::OnMultiCellExecuteCancel(Vec2Int) {
-  baseData->isReadyToExecute = true;
-  HideRVCompleteOption();
-}
-
 void GardenGemRock::TappedGemRock() {
   if (!baseData->isExecuting) {
     return;

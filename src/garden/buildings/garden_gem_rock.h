@@ -25,7 +25,6 @@ class GardenGemRock : public GardenPOI {
   void CancelExecute() override;
   void OnMultiCellExecuteStart(Vec2Int cellPos, Ref<GardenBrewlet> brewlet, const Action& onUpdate) override;
   void OnMultiCellExecuteResume(Vec2Int cellPos, Ref<GardenBrewlet> brewlet, const Action& onUpdate) override;
-  void OnMultiCellExecuteCancel(Vec2Int cellPos) override;
   void OnMultiCellExecuteDone(Vec2Int) override { ExecuteComplete(Occupant()); }
 
   void TappedGemRock();

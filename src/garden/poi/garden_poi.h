@@ -64,7 +64,9 @@ class GardenPOI : public CustomBehaviour {
   virtual void OnMultiCellExecuteStart(Vec2Int /*cellPos*/, Ref<GardenBrewlet>, const Action& /*onUpdate*/) {}
   virtual void OnMultiCellExecuteResume(Vec2Int /*cellPos*/, Ref<GardenBrewlet>, const Action& /*onUpdate*/) {
   }
-  virtual void OnMultiCellExecuteCancel(Vec2Int /*cellPos*/) {}
+  /// Unless a kind works each cell for itself, the job is always the owning cell's, so a secondary cell has
+  /// none to give up: a job that a save names there is forgotten, and the cell is never worked.
+  virtual void OnMultiCellExecuteCancel(Vec2Int cellPos);
   virtual void OnMultiCellExecuteDone(Vec2Int /*cellPos*/) {}
   virtual void MultiCellWasTapped(Vec2Int /*gridPos*/) {}
 

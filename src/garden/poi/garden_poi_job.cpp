@@ -114,6 +114,12 @@ void GardenPOI::CancelExecute() {
   StopRoutine(executeRoutine);
 }
 
+void GardenPOI::OnMultiCellExecuteCancel(Vec2Int cellPos) {
+  CellData& cell = *Controller()->grid.GetCell(cellPos);
+  cell.isExecuting = false;
+  cell.isReadyToExecute = false;
+}
+
 void GardenPOI::TimeCatchup() {
   if (!baseData->isExecuting) {
     return;
