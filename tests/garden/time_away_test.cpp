@@ -366,6 +366,56 @@ INSTANTIATE_TEST_SUITE_P(Garden, StaleGemRockJob, testing::Bool(),
                            return info.param ? "BeingMined" : "NobodyMining";
                          });
 
+struct JoblessCase {
+  const char* name;
+  CellType kind;
+  bool onOwner;
+};
+
+void PrintTo(const JoblessCase& joblessCase, std::ostream* out) {
+  *out << joblessCase.name;
+}
+
+class JobOnAJoblessPoint : public TimeAway, public testing::WithParamInterface<JoblessCase> {};
+
+// A save that says a Brewlet is at work on a point that gives no job, and that the cell works for it. On
+// the cell that owns the point the job runs out as any job does; on another cell nothing would ever end it,
+// and the Brewlet would stand at work on nothing for good.
+TEST_P(JobOnAJoblessPoint, RunsOutOrSendsItsBrewletToLookForWork) {
+  const JoblessCase& c = GetParam();
+  if (c.kind == CellType::Portal) {
+    garden->AddPortalPOI({1, 0}, true);
+  } else {
+    garden->AddManaTreePOI({1, 0}, true);
+  }
+  const std::vector<Vec2Int> footprint = CellsOf({1, 0}, garden->GetGardenPOI({1, 0})->baseData->size);
+  const Vec2Int cell = c.onOwner ? footprint.front() : footprint.back();
+  Drop({0, 5});
+  RunFrames();
+  Worker().brewletState = BrewletState::ExecutingPOI;
+  Worker().poiPosition = cell;
+  garden->grid.GetCell(cell)->Execute(Worker().brewletId, 20);
+  Reopen();
+  RunFrames();
+  EXPECT_EQ(Worker().brewletState == BrewletState::ExecutingPOI, c.onOwner);
+
+  RunSeconds(21);
+  EXPECT_NE(Worker().brewletState, BrewletState::ExecutingPOI);
+  for (const Vec2Int& each : footprint) {
+    EXPECT_FALSE(garden->grid.GetCell(each)->isExecuting) << each.x << ", " << each.y;
+  }
+  if (!c.onOwner) {
+    EXPECT_FALSE(garden->GetGardenPOI(cell)->IsWorkable());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Garden, JobOnAJoblessPoint,
+                         testing::Values(JoblessCase{"PortalOwner", CellType::Portal, true},
+                                         JoblessCase{"PortalSecondary", CellType::Portal, false},
+                                         JoblessCase{"ManaTreeOwner", CellType::ManaTree, true},
+                                         JoblessCase{"ManaTreeSecondary", CellType::ManaTree, false}),
+                         testing::PrintToStringParamName());
+
 TEST_F(TimeAway, TheJobOfABrewletThatWasMergedAwayIsFreeAgain) {
   StartJob(50, 100);
   PlayerData::GetSavedBrewlets()->brewlets.front()->brewletId = 99;

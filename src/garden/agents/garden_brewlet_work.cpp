@@ -174,6 +174,13 @@ void GardenBrewlet::ResumeExecutePOI() {
   wantedRotation = Normalized(brewletData->worldRotation);
   rb->SetRotation(wantedRotation);
   poi->ResumeExecute(this, StartWorking());
+  // A damaged save may set it to work where no job is given, such as on a cell of a point that is worked
+  // from elsewhere or not at all. Nothing would ever end that, so the job is given up, and it looks for work.
+  if (State() == BrewletState::ExecutingPOI && !poi->IsWorkingFor(*this) &&
+      !poi->OwnerPOI()->IsWorkingFor(*this)) {
+    poi->CancelExecute();
+    CompletedPOI();
+  }
 }
 
 Action GardenBrewlet::StartWorking() {

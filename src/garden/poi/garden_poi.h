@@ -85,6 +85,8 @@ class GardenPOI : public CustomBehaviour {
   virtual void Execute(Ref<GardenBrewlet> brewlet, const Action& onUpdate);
   /// Goes on with the saved start and end, which the boost then no longer moves.
   virtual void ResumeExecute(Ref<GardenBrewlet> brewlet, const Action& onUpdate);
+  /// Whether this cell's own job is going on, and for that Brewlet.
+  bool IsWorkingFor(const GardenBrewlet& brewlet) const;
   /// Leaves the cell ready. The next job goes on from the progress made.
   virtual void CancelExecute();
   /// Finishes the job at once, whether or not anybody had begun it.

@@ -104,6 +104,11 @@ void GardenPOI::SkipToExecuteComplete() {
   ExecuteComplete(isAtWork ? occupant : nullptr);
 }
 
+bool GardenPOI::IsWorkingFor(const GardenBrewlet& brewlet) const {
+  return executeRoutine.IsRunning() && baseData->isExecuting &&
+         baseData->executingBrewletId == brewlet.brewletData->brewletId;
+}
+
 void GardenPOI::CancelExecute() {
   if (const Ref<GardenBrewlet> occupant = Occupant()) {
     occupant->CancelExecutePOI();
