@@ -158,6 +158,13 @@ void PlayKnownDamage(Journey& journey) {
   });
 }
 
+/// Whether the game reads it as a save: one object of numbers and texts.
+bool IsFlat(const Json& save) {
+  return save.IsObject() && std::ranges::all_of(save.Members(), [](const JsonMember& member) {
+           return member.value.IsNumber() || member.value.IsText();
+         });
+}
+
 /// A copy of a save, with damage done to it.
 class DamagedSave {
  public:
@@ -189,9 +196,8 @@ DamagedSave::DamagedSave(const std::string& original, RandomStream& chance) : da
   }
   if (chance.Value() < 0.1f) {
     MangleFile(kSaveFile);
-    if (!ReadSave().IsObject()) {
-      brokenFile = Files::Read(folder / kSaveFile);
-    }
+    // The mangling may also have made a file that the game reads, such as an empty object.
+    brokenFile = IsFlat(ReadSave()) ? std::nullopt : Files::Read(folder / kSaveFile);
     brokenRecords.clear();
   }
 }
@@ -204,10 +210,7 @@ void DamagedSave::SpoilValues(int count) {
   }
   Write(kSaveFile, save.Dump(2));
   const Json written = ReadSave();
-  const bool isFlat = std::ranges::all_of(written.Members(), [](const JsonMember& member) {
-    return member.value.IsNumber() || member.value.IsText();
-  });
-  if (!isFlat) {
+  if (!IsFlat(written)) {
     brokenFile = Files::Read(folder / kSaveFile);
     return;
   }
