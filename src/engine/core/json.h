@@ -36,6 +36,8 @@ class Json {
 
   /// Nothing, and the reason in `error`, for text that is not JSON or is nested absurdly deep.
   static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
+  /// As Parse, but a number that JSON has not, as other tools write NaN and Infinity, reads as null.
+  static std::optional<Json> ParseLenient(std::string_view text);
   /// As Parse, for files written by hand: comments are allowed, and a repeated member is an error.
   static std::optional<Json> ParseAuthored(std::string_view text, std::string* error = nullptr);
   /// With no white space unless `indent` is given. NaN and infinity are written as 0, and invalid

@@ -1,5 +1,6 @@
 // Json to and from text.
 
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -126,10 +127,45 @@ nlohmann::ordered_json ToLibraryValue(const Json& json) {
   return nullptr;
 }
 
+/// The text with each number that JSON has not read as null: outside the texts, a word that begins as none of
+/// true, false and null.
+std::string WithoutForeignNumbers(std::string_view text) {
+  std::string mended;
+  bool isInText = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool startsWord = !isInText && std::isalpha(static_cast<unsigned char>(c)) &&
+                            (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])));
+    if (startsWord && !text.substr(i).starts_with("true") && !text.substr(i).starts_with("false") &&
+        !text.substr(i).starts_with("null")) {
+      mended.resize(mended.size() - (i > 0 && text[i - 1] == '-' ? 1 : 0));
+      mended += "null";
+      while (i + 1 < text.size() && std::isalnum(static_cast<unsigned char>(text[i + 1]))) {
+        ++i;
+      }
+      continue;
+    }
+    mended += c;
+    if (isInText && c == '\\' && i + 1 < text.size()) {
+      mended += text[++i];
+    } else if (c == '"') {
+      isInText = !isInText;
+    }
+  }
+  return mended;
+}
+
 }  // namespace
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
   return JsonBuilder::Parse(text, false, error);
+}
+
+std::optional<Json> Json::ParseLenient(std::string_view text) {
+  if (std::optional<Json> json = Parse(text)) {
+    return json;
+  }
+  return Parse(WithoutForeignNumbers(text));
 }
 
 std::optional<Json> Json::ParseAuthored(std::string_view text, std::string* error) {

@@ -1,7 +1,5 @@
 #include "garden/grid/garden_store.h"
 
-#include <cctype>
-
 #include "engine/assets/content.h"
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
@@ -16,41 +14,10 @@ std::optional<GardenGrid> ReadPlayable(const std::string& text) {
   return grid && grid->IsConsistent() ? std::move(grid) : std::nullopt;
 }
 
-/// The text with each number that JSON has not, as other tools write them, read as null: outside the texts,
-/// a word that begins as none of true, false and null does.
-std::string WithoutForeignNumbers(std::string_view text) {
-  std::string mended;
-  bool isInText = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    const bool startsWord = !isInText && std::isalpha(static_cast<unsigned char>(c)) &&
-                            (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])));
-    if (startsWord && !text.substr(i).starts_with("true") && !text.substr(i).starts_with("false") &&
-        !text.substr(i).starts_with("null")) {
-      mended.resize(mended.size() - (i > 0 && text[i - 1] == '-' ? 1 : 0));
-      mended += "null";
-      while (i + 1 < text.size() && std::isalnum(static_cast<unsigned char>(text[i + 1]))) {
-        ++i;
-      }
-      continue;
-    }
-    mended += c;
-    if (isInText && c == '\\' && i + 1 < text.size()) {
-      mended += text[++i];
-    } else if (c == '"') {
-      isInText = !isInText;
-    }
-  }
-  return mended;
-}
-
 /// What can be read of a grid that cannot be played as it stands, on the shape of `start`. Nothing for a
 /// text that is no JSON object, even with its foreign numbers left out.
 std::optional<GardenGrid> Salvage(const std::string& text, const GardenGrid& start) {
-  std::optional<Json> json = Json::Parse(text);
-  if (!json) {
-    json = Json::Parse(WithoutForeignNumbers(text));
-  }
+  const std::optional<Json> json = Json::ParseLenient(text);
   if (!json || !json->IsObject()) {
     return std::nullopt;
   }
