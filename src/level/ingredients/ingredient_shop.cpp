@@ -17,7 +17,7 @@ namespace {
 /// As analytics numbers them.
 enum class Payment { Crystals = 1, Video = 2 };
 
-/// The name of its icon, without the folder.
+/// The name of its icon, without the folder. One without an icon is named by itself, rather than fault.
 std::string AnalyticsId(Ref<IngredientBase> ingredient) {
   return ingredient->icon ? Split(ingredient->icon->Name(), '/').back() : ingredient->Name();
 }
