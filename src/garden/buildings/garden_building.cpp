@@ -108,6 +108,8 @@ void GardenBuilding::DoPurchase() {
   RemoveArrow();
   Rewards::Burst(MeshAssets::Instance()->buyBuildingPfx, CenterPosition());
   if (const Ref<GardenBrewlet> builder = Controller()->GetBrewletForTapCommand(this)) {
+    // Idle again before it sets off, as for every tap command: if the walk cannot start it is not left busy
+    // for good.
     builder->Recall();
     builder->GoToPOI(this);
   }
