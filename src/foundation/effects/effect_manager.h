@@ -47,7 +47,8 @@ class EffectManager : public SelfCreating<EffectManager> {
  private:
   void OnFirstFrame() override;
 
-  /// Fills the pool, unless that has been done.
+  /// Fills the pool anew, on the first frame. A copy keeps the name that it was made with, and is found by
+  /// it.
   void InitPool();
   void Park(Ref<PooledEffect> copy);
   const Effect* FindEffect(const std::string& effectName) const;
@@ -58,5 +59,4 @@ class EffectManager : public SelfCreating<EffectManager> {
   std::vector<Effect> effects;
   std::vector<Ref<PooledEffect>> fxPool;
   Ref<SceneObject> poolParent;
-  bool isFilled = false;
 };
