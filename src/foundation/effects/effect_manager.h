@@ -36,12 +36,13 @@ class EffectManager : public SelfCreating<EffectManager> {
   static void PlayEffect(const std::string& effectName, Vec3 position, Quat rotation,
                          Ref<SceneObject> parent);
 
-  /// A fresh copy that has nothing to do with the pool.
+  /// A fresh copy that has nothing to do with the pool. With no manager yet, one is made first.
   static Ref<SceneObject> SpawnEffect(const std::string& effectName);
   static void AddToPool(Ref<PooledEffect> objectToAdd);
 
   static void ToggleEmission(Ref<ParticleEmitter> ps);
   static void ToggleEmission(Ref<ParticleEmitter> ps, bool enabled);
+  /// Without `applyToChildren`, only `ps`.
   static void ToggleEmission(Ref<ParticleEmitter> ps, bool enabled, bool applyToChildren);
 
  private:
