@@ -90,7 +90,6 @@ void MoveSpoon::OnCreate() {
   rb = Get<RigidBody>();
   cam = Camera::Main();
   wantedPos = Owner()->Position();
-  startPos = wantedPos;
   Get<SetPSColors>()->SetPS(kMixChannel, "");
   ToggleAllPsEmission(false);
 }
@@ -121,10 +120,10 @@ void MoveSpoon::StartStir(Action p) {
   for (const Ref<SceneObject>& object : _objectsInCauldron) {
     startScales.push_back(object->LocalScale());
   }
+  // Where it stands, on the liquid's surface.
   rb->SetPosition(Owner()->Position());
-  startPos = rb->Position();
-  startPos.y = liquidTransform->Position().y;
-  wantedPos = startPos;
+  const Vec3 startPos = rb->Position();
+  wantedPos = {startPos.x, liquidTransform->Position().y, startPos.z};
   progress = 0;
   isPressing = false;
   isStirring = true;

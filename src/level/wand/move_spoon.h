@@ -67,8 +67,6 @@ class MoveSpoon : public Component {
   /// Where the pointer last met the liquid's plane.
   Vec3 lastPress;
   Vec3 wantedPos;
-  /// Where a stir starts, on the liquid's surface.
-  Vec3 startPos;
   float progress = 0;
   Action onComplete;
 };
