@@ -59,6 +59,7 @@ void GardenInput::Reset() {
 
 void GardenInput::UpdateInput() {
   if (garden.view.SecondsSinceFocus() < kLockAfterFocus) {
+    // A Brewlet in hand is put down: the gesture that held it is over, and it would stay busy for good.
     Drop();
     Reset();
   } else if (Input::TouchCount() >= 2) {
