@@ -142,6 +142,8 @@ void GardenInput::Press() {
   }
   touchedPOI = hit ? POIOf(hit->collider) : nullptr;
   if (touchedPOI) {
+    touchedPOI = OwnerIfOfKind(touchedPOI,
+                               {CellType::Shrub, CellType::Building, CellType::ManaTree, CellType::Portal});
     inputState = InputState::TouchPOI;
   } else {
     StartDrag(inputStartPos);
