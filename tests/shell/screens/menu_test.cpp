@@ -6,6 +6,7 @@
 #include "engine/ui/sprite.h"
 #include "foundation/audio/audio_save.h"
 #include "foundation/audio/haptic_feedback_controller.h"
+#include "garden/screens/ui_garden.h"
 #include "level/content/level_assets.h"
 #include "level/ingredients/ingredient_base.h"
 #include "publisher/glue/yuans_ht_panel.h"
@@ -13,6 +14,8 @@
 #include "shell/screens/main_progress_dot_element.h"
 #include "shell/screens/screens_test.h"
 #include "shell/screens/ui_ingredient_purchase.h"
+#include "shell/screens/ui_level_select.h"
+#include "shell/screens/ui_main.h"
 #include "support/fake_java_host.h"
 
 namespace {
@@ -54,6 +57,22 @@ TEST_F(Menu, ShowsTheLevelAmongItsFiveAndHoldsTheGardenBackAtFirst) {
   EXPECT_EQ(Dots(), "[11]12");
   Select(0);
   EXPECT_EQ(Dots(), "[1]2345");
+}
+
+TEST_F(Menu, TheLevelSelectAndTheGardenTakeTheMenusPlaceAtOnce) {
+  PlayerData::SetSelectedLevelIdx(1);
+  OpenMenu();
+  const Ref<SceneObject> menu = CanvasController::GetPanel<UI_Main>()->Owner();
+  TapOn(Find({"Main", "LevelSelect"}));
+  EXPECT_TRUE(CanvasController::GetPanel<UI_LevelSelect>()->Owner()->IsActive());
+  EXPECT_FALSE(menu->IsActive()) << "the menu is not left to slide away first";
+
+  CanvasController::Open(CanvasController::Panels::Main);
+  RunSeconds(0.5);
+  TapOn(Find({"Main", "Garden"}));
+  RunSeconds(0.52);
+  EXPECT_TRUE(CanvasController::GetPanel<UI_Garden>()->Owner()->IsActive()) << "while the screen is black";
+  EXPECT_FALSE(menu->IsActive());
 }
 
 TEST_F(Menu, EachSwitchDoesAllThatItSays) {
