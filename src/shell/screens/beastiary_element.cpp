@@ -67,6 +67,8 @@ void BeastiaryElement::PrepBrewlet(const UI_Beastiary::Entry& entry) {
   Owner()->SetActive(true);
   ShowIngredients(entry.ingredients);
   const bool isBrewed = entry.tier.has_value();
+  // Name and tag come first, so that a cell whose body has no model still names it, and its tag still counts
+  // as seen when the popup closes.
   brewletName->SetText(isBrewed ? entry.name : "???");
   newTag->SetActive(isBrewed && PlayerData::ShouldShowAsNewInBeastiary(entry.ingredients));
   if (newTag->IsActive()) {

@@ -39,7 +39,8 @@ class BeastiaryPage {
  private:
   void AddCollected(const std::vector<BrewletCombination>& brewed);
   void AddLocked();
-  /// Nothing when the catalogue lacks one of the names.
+  /// Nothing when the catalogue lacks one of the names: a save may hold a brew of an ingredient that has
+  /// since been removed, and that brew is left out rather than given an index of no ingredient.
   std::optional<EntryId> IdOf(const Names& names) const;
   /// Nothing when an index lies outside its group.
   std::optional<Names> NamesOf(const EntryId& id) const;

@@ -26,7 +26,8 @@ class UI_Beastiary : public UI_Popup {
     /// The tribe name.
     std::string name;
     BrewletRarity rarity = BrewletRarity::Common;
-    /// Nothing until it has been brewed.
+    /// Nothing until it has been brewed. It comes with the page's list of brews: a brew of six is listed
+    /// without its second colour, and a search among the saved brews of five would leave it black.
     std::optional<int> tier;
   };
 
