@@ -131,8 +131,5 @@ void BeastiaryElement::PoseBody(int tier) {
   model.SetLocalScale(Vec3(tier > 0 ? 45 : 60));
   model.SetLocalPosition({0, -250, 0});
   model.SetLocalRotation({});
-  // One that stays in view as the list scrolls breathes on without a jump.
-  if (brewlet->anim->CurrentState() != "Idle") {
-    brewlet->anim->Play("Idle", 1);
-  }
+  brewlet->anim->Play("Idle", 1);
 }

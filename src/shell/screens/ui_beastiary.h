@@ -58,7 +58,8 @@ class UI_Beastiary : public UI_Popup {
 
   void InitGrid();
   int FirstVisibleRow() const;
-  /// After a mere scroll, the rows that stay in view need not be dressed again.
+  /// After a mere scroll, the rows that stay in view already show their entries: dressing them again would
+  /// cost a frame of scrolling four rows' work in place of one.
   void SetElementPositions(bool onlyNewRows = false);
   void PlaceElement(BeastiaryElement& element, int row, int column);
   void CommitShownAsNew();

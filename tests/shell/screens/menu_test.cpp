@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/platform/preferences.h"
@@ -8,6 +9,7 @@
 #include "foundation/audio/haptic_feedback_controller.h"
 #include "garden/screens/ui_garden.h"
 #include "level/content/level_assets.h"
+#include "level/creature/prize_body.h"
 #include "level/ingredients/ingredient_base.h"
 #include "publisher/glue/yuans_ht_panel.h"
 #include "shell/screens/beastiary_element.h"
@@ -248,6 +250,21 @@ TEST_F(Menu, TheBestiaryScrollsToAPartialLastRowWithTheSameTwelveCells) {
   EXPECT_LE(bottoms.size(), 12u);
   EXPECT_LT(bottoms.at(0), bottoms.at(1)) << "the last cell is alone in its row";
   EXPECT_GE(bottoms.at(0), scroll->Viewport()->ScreenRect().y);
+}
+
+TEST_F(Menu, TheBestiarysModelsStartTheirIdleAfreshWhenTheirCellsAreSetUp) {
+  PlayerData::SetSelectedLevelIdx(1);
+  OpenMenu();
+  Tap(Find({"Main", "Beastiary"}));
+  RunSeconds(1);
+  const Ref<UI_Beastiary> bestiary = CanvasController::GetPopup<UI_Beastiary>();
+  bestiary->ClickedSetPage(3);
+  const std::vector<Ref<PrizeBody>> models = bestiary->Owner()->GetAllInChildren<PrizeBody>();
+  ASSERT_FALSE(models.empty());
+  for (const Ref<PrizeBody>& model : models) {
+    EXPECT_EQ(model->anim->CurrentState(), "Idle");
+    EXPECT_FLOAT_EQ(model->anim->NormalizedTime(), 1) << model->Name();
+  }
 }
 
 TEST_F(Menu, TheBestiaryClosesWhereThereIsNoMainMenu) {
