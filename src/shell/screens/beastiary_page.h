@@ -17,6 +17,8 @@ class BeastiaryPage {
 
   struct Combination {
     EntryId id;
+    /// A brew keeps the names it was made of. Read back from its indexes, a brew with a name outside the
+    /// group of its place would be shown as another, and black.
     Names ingredients;
     /// The highest that was reached; nothing until it has been brewed.
     std::optional<int> tier;
