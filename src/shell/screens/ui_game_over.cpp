@@ -151,7 +151,7 @@ void UI_GameOver::ShowBrewlet() {
       level && level->prize ? PlayerData::GetSavedBrewlet(level->savedBrewletId) : nullptr;
   const SavedBrewlet shown = saved ? *saved : SavedBrewlet();
   brewletName->SetText(shown.firstName);
-  // With no Brewlet hatched there is no brew to report, only an empty name.
+  // With no Brewlet hatched there is no brew to report: the event would count a failed brew as made.
   if (saved) {
     TJ::Self_Mix_Monsters(shown.firstName);
   }
