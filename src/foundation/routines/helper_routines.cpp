@@ -16,6 +16,7 @@ Routine HelperRoutines::AnimateValueChange(std::function<void(float)> onUpdate, 
   float ratio = 0;
   while (ratio < 1) {
     co_await nextStep;
+    // As for the host's lerps, a duration of 0 or less has passed at once.
     ratio = duration > 0 ? (now() - start) / duration : 1;
     onUpdate(ratio);
   }

@@ -21,8 +21,16 @@ class Lerper {
   }
   virtual ~Lerper() = default;
 
-  void Restart() { timer.Restart(); }
-  virtual void Update() { timer.Update(); }
+  void Restart() {
+    timer.Restart();
+    shouldUpdate = true;
+  }
+
+  virtual void Update() {
+    if (shouldUpdate) {
+      timer.Update();
+    }
+  }
   virtual T GetValue() const = 0;
 
   bool IsPlaying() const { return timer.IsPlaying(); }
@@ -34,6 +42,8 @@ class Lerper {
   T targetValue;
   Curve animationCurve;
   Timer timer;
+  /// Set by `Restart`; until then `Update` does nothing.
+  bool shouldUpdate = false;
 };
 
 /// With the type's straight blend, which cuts the curve off at 0 and 1.

@@ -18,13 +18,14 @@ Wait NextStep(bool physicsStep) {
 }
 
 /// The last ratio that it reports is 1 or more.
-Routine RatioRoutine(float duration, std::function<void(float)> report, Action onComplete, bool unscaledTime,
-                     bool physicsStep) {
+Routine LerpRoutine(float duration, std::function<void(float)> report, Action onComplete, bool unscaledTime,
+                    bool physicsStep) {
   const float startTime = GetCurrentTime(unscaledTime, physicsStep);
   float ratio = 0;
   report(ratio);
   while (ratio < 1) {
     co_await NextStep(physicsStep);
+    // A duration of 0 or less has passed at once: 0/0 gives no ratio, and a negative one would never reach 1.
     ratio = duration > 0 ? (GetCurrentTime(unscaledTime, physicsStep) - startTime) / duration : 1;
     report(ratio);
   }
@@ -52,7 +53,7 @@ RoutineHandle RoutineHelper::Lerp(float duration, Update<float> onUpdate, Action
                                   bool unscaledTime, bool physicsStep) {
   auto report = [onUpdate = std::move(onUpdate)](float ratio) { CallIfSet(onUpdate, Clamp01(ratio)); };
   return Instance()->StartRoutine(
-      RatioRoutine(duration, std::move(report), std::move(onComplete), unscaledTime, physicsStep));
+      LerpRoutine(duration, std::move(report), std::move(onComplete), unscaledTime, physicsStep));
 }
 
 RoutineHandle RoutineHelper::Lerp(float duration, const Curve& curve, Update<float> onUpdate,
@@ -61,7 +62,7 @@ RoutineHandle RoutineHelper::Lerp(float duration, const Curve& curve, Update<flo
     CallIfSet(onUpdate, curve.Evaluate(ratio));
   };
   return Instance()->StartRoutine(
-      RatioRoutine(duration, std::move(report), std::move(onComplete), unscaledTime, physicsStep));
+      LerpRoutine(duration, std::move(report), std::move(onComplete), unscaledTime, physicsStep));
 }
 
 RoutineHandle RoutineHelper::DelayedCall(float delay, Action delayedCall, bool unscaledTime) {

@@ -79,14 +79,27 @@ void TimeKeeper::ResetTimeScaling() {
 }
 
 void TimeKeeper::OnFrame() {
-  std::vector<TimeCommand> lasting;
-  float scale = 1;
+  UpdateStack();
+  Clock::SetTimeScale(LowestTimeScale());
+}
+
+void TimeKeeper::UpdateStack() {
   for (TimeCommand& command : timeStack) {
-    if (!command.Update()) {
-      lasting.push_back(command);
-      scale = std::min(scale, Lerp(1.0f, command.TargetTimeScale(), command.Weight()));
+    if (command.Update()) {
+      toRemove.push_back(command);
     }
   }
-  timeStack = std::move(lasting);
-  Clock::SetTimeScale(scale);
+  for (const TimeCommand& ended : toRemove) {
+    std::erase_if(timeStack,
+                  [&ended](const TimeCommand& command) { return command.TimeIdx() == ended.TimeIdx(); });
+  }
+  toRemove.clear();
+}
+
+float TimeKeeper::LowestTimeScale() const {
+  float scale = 1;
+  for (const TimeCommand& command : timeStack) {
+    scale = std::min(scale, Lerp(1.0f, command.TargetTimeScale(), command.Weight()));
+  }
+  return scale;
 }

@@ -52,6 +52,10 @@ class TimeKeeper : public SingletonCreate<TimeKeeper> {
 
  private:
   void OnFrame() override;
+  void UpdateStack();
+  float LowestTimeScale() const;
 
   std::vector<TimeCommand> timeStack;
+  /// The commands that ended in this frame's pass.
+  std::vector<TimeCommand> toRemove;
 };

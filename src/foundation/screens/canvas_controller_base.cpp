@@ -168,6 +168,7 @@ bool CanvasControllerBase<T, Y, U, W>::NarrowAspectLayout() {
   if (!canvas->GetCamera()) {
     CanvasCamera = Camera::Main();
   } else if (!CanvasCamera) {
+    // Content does not link the camera; the one that renders the canvas is the one to ask.
     CanvasCamera = canvas->GetCamera();
   }
   return CanvasCamera->Aspect() < kNarrowAspect;

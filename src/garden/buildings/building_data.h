@@ -21,7 +21,8 @@ struct BrewletInBuilding {
   double TimeInBuilding();
   /// Above 1 once the work is done. Work of no length, or of a length that is not a number, is done at once.
   float CurrentProcessProgress();
-  /// Whether that Brewlet is in it, or on its way.
+  /// Whether that Brewlet is in it, or on its way. A slot that is neither holds nobody: a new slot's id is 0,
+  /// which would otherwise send Brewlet 0 to its pivot.
   bool Holds(int id) const { return (isReserved || isFilled) && brewletId == id; }
 
   void Reserve(int id);

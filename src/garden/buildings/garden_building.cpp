@@ -32,6 +32,8 @@ void GardenBuilding::RemoveFromFocusList(Ref<GardenBuilding> b) {
 }
 
 Ref<GardenBuilding> GardenBuilding::NextToFocusOn() {
+  // A building of a garden being rebuilt is switched off until the frame ends, when it is destroyed: as good
+  // as gone.
   std::erase_if(buildingsToFocusOn, [](const Ref<GardenBuilding>& b) { return !b || !b->IsRunning(); });
   return buildingsToFocusOn.empty() ? nullptr : buildingsToFocusOn.front();
 }
@@ -60,6 +62,7 @@ void GardenBuilding::LoadCellData() {
 
 void GardenBuilding::LoadMesh() {
   FitCollider();
+  // A slot left to claim keeps its arrow through a restart, as it has it in play until it is collected.
   if (!data.purchased || HasSlotToClaim()) {
     AddArrow();
   }
@@ -105,6 +108,8 @@ void GardenBuilding::DoPurchase() {
   RemoveArrow();
   Rewards::Burst(MeshAssets::Instance()->buyBuildingPfx, CenterPosition());
   if (const Ref<GardenBrewlet> builder = Controller()->GetBrewletForTapCommand(this)) {
+    // Idle again before it sets off, as for every tap command: if the walk cannot start it is not left busy
+    // for good.
     builder->Recall();
     builder->GoToPOI(this);
   }
@@ -134,6 +139,7 @@ void GardenBuilding::OnMultiCellExecuteStart(Vec2Int, Ref<GardenBrewlet> brewlet
 
 void GardenBuilding::OnMultiCellExecuteResume(Vec2Int, Ref<GardenBrewlet> brewlet, const Action& onUpdate) {
   ResumeExecute(brewlet, onUpdate);
+  buildingCanvas->ShowSkipExecute(!data.constructed);
 }
 
 void GardenBuilding::OnMultiCellExecuteDone(Vec2Int) {

@@ -107,6 +107,7 @@ void GardenBuilding::TimeCatchup() {
   GardenPOI::TimeCatchup();
   for (const BrewletInBuilding& slot : data.brewletsInBuilding) {
     const Ref<GardenBrewlet> worker = Controller()->FindBrewlet(slot.brewletId);
+    // A save may name a Brewlet in a slot who is at other work: it is not pulled out of that into the pivot.
     if (slot.isFilled && worker && worker->State() == BrewletState::InBuilding) {
       worker->EnterBuilding(GetSlot(slot.slotIdx));
     }

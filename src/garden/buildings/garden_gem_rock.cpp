@@ -84,7 +84,9 @@ void GardenGemRock::DeliverGem() {
   if (!baseData->isExecuteCompleted || !garden->portalPOI) {
     return;
   }
-  Rewards::Burst(breakFX.at(static_cast<size_t>(data.gemType)), CenterPosition());
+  if (const auto gem = static_cast<size_t>(data.gemType); gem < breakFX.size()) {
+    Rewards::Burst(breakFX[gem], CenterPosition());
+  }
   garden->CollectedGem(data.gemType);
   garden->RemoveGardenPOI(Cell());
 }

@@ -58,6 +58,8 @@ void GardenManaTree::LoadCellData() {
   data.treeLevel = ClampInt(data.treeLevel, 0, Count(treeLevels) - 1);
   ShowTree();
   FitCollider();
+  // By its state, not by its clock: a ripe tree whose clock was set back stays ripe, with its gems in view,
+  // rather than offer an upgrade that a tap on it never buys.
   switch (data.state) {
     case ManaTreeState::None:
       data.state = ManaTreeState::ReadyToClaim;

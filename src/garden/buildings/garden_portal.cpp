@@ -140,6 +140,8 @@ void GardenPortal::TryRepair() {
 
 void GardenPortal::OnRepairVideo(bool success) {
   LogTap("rv done, success = " + ToText(success));
+  // A video that ends once the portal stands repaired counts for nothing: repaired twice, it would play its
+  // effects and count for analytics again.
   if (!success || data.purchased) {
     return;
   }

@@ -21,6 +21,7 @@ constexpr Color kMissingGem{0.2f, 0, 0.35f, 0.8f};
 // The children of the gem display.
 constexpr PortalGems kGemsOnDisplay[] = {PortalGems::Purple, PortalGems::Green, PortalGems::Blue};
 constexpr int kAllGemsChild = 4;
+constexpr int kLastGem = static_cast<int>(PortalGems::Purple);
 
 }  // namespace
 
@@ -64,7 +65,8 @@ void GardenPortal::PointAtGemRocks() {
     return;
   }
   for (const Ref<GardenGemRock>& rock : Controller()->uncollectedGems) {
-    rock->AddArrow(false, static_cast<int>(rock->data.gemType));
+    const int gem = static_cast<int>(rock->data.gemType);
+    rock->AddArrow(false, gem > kLastGem ? -1 : gem);
   }
 }
 

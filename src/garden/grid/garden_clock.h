@@ -19,7 +19,8 @@ class GardenClock {
   static double SecondsUntil(int64_t tick) { return SecondsBetween(Now(), tick); }
   /// 0 for a time that lies ahead, as it does when the clock has been set back.
   static float SecondsSince(int64_t tick);
-  /// "01:15", and "00:00" once the time has passed.
+  /// "01:15", and "00:00" once the time has passed. The minutes are all of them, so that a wait of an hour
+  /// or more does not read as less.
   static std::string Countdown(int64_t end);
 
   /// Afterwards the span starts no later than now, and ends no earlier than it starts.

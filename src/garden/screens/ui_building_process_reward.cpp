@@ -3,6 +3,7 @@
 #include "foundation/common/editor_actions.h"
 #include "level/content/level_assets.h"
 #include "level/ingredients/ingredient_base.h"
+#include "publisher/glue/tj.h"
 #include "shell/screens/prize_display.h"
 
 void UI_BuildingProcessReward::Show(const std::string& ingrName) {
@@ -21,6 +22,7 @@ void UI_BuildingProcessReward::OnEnable() {
   PrizeDisplay::ShowNativeAd(true);
   UI_Popup::OnEnable();
   if (const Ref<IngredientBase> ingredient = LevelAssets::GetIngredient(unlockedIngredient)) {
+    TJ::Self_Explore_Ingredients(ingredient->IconName());
     currenRewardIngredient = PrizeDisplay::ShowIngredient(ingredient, ingredientPivot, rarity);
   }
 }

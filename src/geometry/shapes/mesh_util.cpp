@@ -8,11 +8,8 @@
 
 namespace {
 
-void BuildMeshes(const MeshUtil::Shape& loop, Mesh& fill, Color fillColor,
-                 const std::shared_ptr<Mesh>& outline, float thickness, Color outlineColor,
-                 bool lineOnlyOutline) {
-  MeshUtil::GetDelauneyTriangulatedMesh(fill, loop);
-  MeshUtil::AddColorToMesh(fill, fillColor);
+void BuildOutline(const MeshUtil::Shape& loop, const std::shared_ptr<Mesh>& outline, float thickness,
+                  Color outlineColor, bool lineOnlyOutline) {
   if (lineOnlyOutline) {
     OutlinerTool::GetSplitOutlineMesh(loop, thickness, *outline, outlineColor);
   } else {
@@ -41,16 +38,20 @@ MeshUtil::Shape MeshUtil::GetCircleShape(float circleRadius, int circleSegments,
 void MeshUtil::GetBoxMeshes(Mesh& m, Vec2 boxSize, Vec2 pivot, Color fillColor,
                             const std::shared_ptr<Mesh>& outlineM, float outlineThickness, Color outlineColor,
                             ShapeMeshType /*meshType*/, bool lineOnlyOutline) {
-  BuildMeshes(GetBoxShape(boxSize, pivot), m, fillColor, outlineM, outlineThickness, outlineColor,
-              lineOnlyOutline);
+  const Shape loop = GetBoxShape(boxSize, pivot);
+  GetDelauneyTriangulatedMesh(m, loop);
+  AddColorToMesh(m, fillColor);
+  BuildOutline(loop, outlineM, outlineThickness, outlineColor, lineOnlyOutline);
 }
 
 void MeshUtil::UpdateCircleMeshes(Mesh& m, float circleRadius, int circleSegments, Vec2 pivot,
-                                  Color fillColor, const std::shared_ptr<Mesh>& outlineM,
+                                  Color /*fillColor*/, const std::shared_ptr<Mesh>& outlineM,
                                   float outlineThickness, Color outlineColor, ShapeMeshType /*meshType*/,
                                   bool lineOnlyOutline) {
-  BuildMeshes(GetCircleShape(circleRadius, circleSegments, pivot), m, fillColor, outlineM, outlineThickness,
-              outlineColor, lineOnlyOutline);
+  // Only the ring is drawn: a circle's fill stays empty.
+  m.Clear();
+  BuildOutline(GetCircleShape(circleRadius, circleSegments, pivot), outlineM, outlineThickness, outlineColor,
+               lineOnlyOutline);
 }
 
 void MeshUtil::AddColorToMesh(Mesh& m, Color color) {

@@ -126,6 +126,7 @@ void ShapeTool::ValidateComponents() {
 void ShapeTool::ValidateOutline() {
   if (!outlineMR || outlineMR->Owner()->Parent() != Owner()) {
     const Ref<SceneObject> child = Owner()->FindChild("Outline");
+    // An "Outline" child that has no renderer gets one, rather than leave the rebuild nothing to draw into.
     outlineMR = (child ? child : SceneObject::Create("Outline", Owner()))->GetOrAdd<MeshRenderer>();
   }
   TransformExtensions::ResetLocal(outlineMR->Owner(), kOutlineOffset);

@@ -1,5 +1,6 @@
 #include "level/ingredients/ingredient_base.h"
 
+#include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -27,6 +28,10 @@ void IngredientBase::Describe(Fields& fields) {
   fields.Value("ingredientTextureId", ingredientTextureId);
   fields.Value("bubbleEffect", bubbleEffect);
   fields.Value("icon", icon);
+}
+
+std::string IngredientBase::IconName() const {
+  return icon ? Split(icon->Name(), '/').back() : Name();
 }
 
 void IngredientBase::OnCreate() {

@@ -29,6 +29,8 @@ class IngredientBase : public Component {
 
   /// Whether it is ever locked.
   virtual bool IsUnlockableAnyType() const;
+  /// The name of its icon, without the folder, as analytics know it; its own name when it has no icon.
+  std::string IconName() const;
   virtual bool ShowProgressBar() const { return true; }
   /// Counts only where ShowProgressBar holds.
   virtual ProgressBar ProgressBarKind() const { return ProgressBar::Ingredient; }

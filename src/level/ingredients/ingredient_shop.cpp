@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/sprite.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/save/player_data.h"
 #include "level/flow/level.h"
@@ -17,11 +16,6 @@ namespace {
 /// As analytics numbers them.
 enum class Payment { Crystals = 1, Video = 2 };
 
-/// The name of its icon, without the folder.
-std::string AnalyticsId(Ref<IngredientBase> ingredient) {
-  return ingredient->icon ? Split(ingredient->icon->Name(), '/').back() : ingredient->Name();
-}
-
 void UnlockIngredient(Ref<IngredientBase> ingredient) {
   for (const Ref<Canvas>& tag : {ingredient->lockCanvas, ingredient->unlockRVCanvas}) {
     if (tag) {
@@ -33,7 +27,7 @@ void UnlockIngredient(Ref<IngredientBase> ingredient) {
 
 void HandOver(Ref<IngredientBase> ingredient, Payment payment) {
   UnlockIngredient(ingredient);
-  TJ::Self_Mix_Buy(Format("{0}_{1}", AnalyticsId(ingredient), static_cast<int>(payment)));
+  TJ::Self_Mix_Buy(Format("{0}_{1}", ingredient->IconName(), static_cast<int>(payment)));
   ZNTOOL::AudioManager::OpenAudio(AudioType::mix_buy);
 }
 

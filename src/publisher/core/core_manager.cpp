@@ -12,6 +12,9 @@
 namespace Zn {
 namespace {
 
+/// A text this short holds no launch option.
+constexpr size_t kShortestLaunchOptions = 4;
+
 /// The elements that are reached from `element` by a path of names, in document order.
 std::vector<XmlElement> ElementsAt(const XmlElement& element, const std::vector<std::string>& path) {
   std::vector<XmlElement> reached = {element};
@@ -44,11 +47,12 @@ void CoreManager::OnFrame() {
 TextMap CoreManager::GetLaunchOption() {
   const std::string text = mInterface->GetLaunchOption();
   LogInfo("GetLaunchOption option 1: " + text);
-  const TextMap options = FromFlatJson(text);
-  if (!options.empty()) {
-    LogInfo("GetLaunchOption option 2: " + ReplaceAll(text, "\"", ""));
+  if (text.size() <= kShortestLaunchOptions) {
+    return {};
   }
-  return options;
+  LogInfo("GetLaunchOption option 2: " + ReplaceAll(text, "\"", ""));
+  // Read as JSON rather than cut at every ',' and ':', which would cut an address among them at its colon.
+  return FromFlatJson(text);
 }
 
 std::string CoreManager::getGameConfigXmlByKey(const std::string& key) {

@@ -5,6 +5,12 @@
 #include "publisher/core/core_manager.h"
 #include "publisher/sdk/development_host.h"
 
+namespace {
+
+constexpr int kDevelopmentHthd = 5;
+
+}  // namespace
+
 void HttpConfig::OnCreate() {
   instance = this;
   Owner()->KeepAcrossScenes();
@@ -19,9 +25,10 @@ void HttpConfig::OnConfig(bool result) {
   try {
     const std::string value = Zn::CoreManager::Instance()->GetConfigValue("hthd");
     LogInfo("CoreADManager,result: " + ToText(result) + ",hthd:" + value);
-    if (result && !Zn::DevelopmentHost::IsOn()) {
-      _Hthd = ParseInt(value).value_or(_Hthd);
+    if (!result) {
+      return;
     }
+    _Hthd = Zn::DevelopmentHost::IsOn() ? kDevelopmentHthd : ParseInt(value).value_or(_Hthd);
   } catch (const JavaError& error) {
     LogError(error.what());
   }

@@ -5,8 +5,8 @@
 namespace Zn {
 
 PayParam::PayParam(int payId, std::string giftId, std::string giftType, int giftNum, int giftPrice,
-                   std::string levelId, std::string tokenType, std::string custom, std::string payPush,
-                   std::string userId)
+                   std::string levelId, std::string tokenType, std::string custom,
+                   std::optional<std::string> payPush, std::string userId)
     : _payId(payId),
       _giftId(std::move(giftId)),
       _giftType(std::move(giftType)),
@@ -20,7 +20,8 @@ PayParam::PayParam(int payId, std::string giftId, std::string giftType, int gift
 
 PayParam::PayParam(int payId, int price, std::string payDesc, std::string payCode, std::string giftId,
                    std::string giftType, int giftNum, int giftPrice, std::string levelId,
-                   std::string tokenType, std::string custom, std::string payPush, std::string userId)
+                   std::string tokenType, std::string custom, std::optional<std::string> payPush,
+                   std::string userId)
     : PayParam(payId, std::move(giftId), std::move(giftType), giftNum, giftPrice, std::move(levelId),
                std::move(tokenType), std::move(custom), std::move(payPush), std::move(userId)) {
   _price = price;

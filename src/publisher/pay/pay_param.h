@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/json.h"
@@ -11,12 +12,13 @@ namespace Zn {
 class PayParam {
  public:
   /// An order whose price and description come from the SDK's own configuration.
+  /// A `payPush` left out (nullopt) reads "1"; an empty one stays empty.
   PayParam(int payId, std::string giftId, std::string giftType, int giftNum, int giftPrice,
-           std::string levelId, std::string tokenType, std::string custom, std::string payPush,
+           std::string levelId, std::string tokenType, std::string custom, std::optional<std::string> payPush,
            std::string userId);
   PayParam(int payId, int price, std::string payDesc, std::string payCode, std::string giftId,
            std::string giftType, int giftNum, int giftPrice, std::string levelId, std::string tokenType,
-           std::string custom, std::string payPush, std::string userId);
+           std::string custom, std::optional<std::string> payPush, std::string userId);
 
   int PayId() const { return _payId; }
   int Price() const { return _price; }
@@ -31,7 +33,7 @@ class PayParam {
   const std::string& TokenType() const { return _tokenType; }
   const std::string& Custom() const { return _custom; }
   /// "1" unless it was given.
-  std::string PayPush() const { return _payPush.empty() ? "1" : _payPush; }
+  std::string PayPush() const { return _payPush.value_or("1"); }
   const std::string& UserId() const { return _userId; }
   const std::string& OrderId() const { return _orderId; }
   void SetOrderId(std::string value) { _orderId = std::move(value); }
@@ -58,7 +60,7 @@ class PayParam {
   std::string _levelId;
   std::string _tokenType;
   std::string _custom;
-  std::string _payPush;
+  std::optional<std::string> _payPush;
   std::string _userId;
   bool _isUseConfig = true;
   std::string _orderId;

@@ -34,7 +34,9 @@ struct LostTrade {
   std::string userData;
 };
 
-/// The pay service's answer to an order query.
+/// The pay service's answer to an order query. Its `code` is read as text, not as an integer: the service may
+/// send it either way (the query's own answer is judged by its code "as text"), and an answer that failed to
+/// read would count a paid order as a failed query.
 struct QueryOrderInfo {
   void Describe(Fields& fields) {
     fields.Value("payDesc", payDesc);

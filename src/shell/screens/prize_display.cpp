@@ -3,7 +3,6 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/layers.h"
 #include "level/ingredients/ingredient_base.h"
-#include "publisher/glue/tj.h"
 #include "publisher/glue/yuans_ht_panel.h"
 
 Ref<SceneObject> PrizeDisplay::ShowModel(Ref<SceneObject> original, Ref<SceneObject> pivot) {
@@ -19,7 +18,6 @@ Ref<SceneObject> PrizeDisplay::ShowModel(Ref<SceneObject> original, Ref<SceneObj
 
 Ref<SceneObject> PrizeDisplay::ShowIngredient(Ref<IngredientBase> ingredient, Ref<SceneObject> pivot,
                                               Ref<SceneObject> rarity) {
-  TJ::Self_Explore_Ingredients(ingredient->Name());
   const Ref<SceneObject> model = ShowModel(ingredient->Owner(), pivot);
   // Coloured as on the shelf: a powder or a melt takes its ingredient's colour only from this call.
   model->Get<IngredientBase>()->SetColors(0);

@@ -108,6 +108,7 @@ Routine UI_ChestReward::RevealPrizes() {
     RevealWand();
   } else {
     for (size_t i = 0; i < unlockPrize.size(); ++i) {
+      TJ::Self_Explore_Ingredients(unlockPrize[i].Ingredient()->Name());
       shownPrizes.push_back(
           PrizeDisplay::ShowIngredient(unlockPrize[i].Ingredient(), rewardPivots.at(i), rarity));
     }

@@ -66,7 +66,7 @@ TEST(OutlinerTest, DegenerateLoopsStayNearTheirPoints) {
 
 using ShapeToolTest = KitTest;
 
-TEST_F(ShapeToolTest, EachKindIsFilledToItsAreaAndKeepsOneCollider) {
+TEST_F(ShapeToolTest, EachKindFillsWhatItShouldAndKeepsOneCollider) {
   const Ref<ShapeTool> shape =
       Spawn(R"({"components": {"ShapeTool": {"outlineThickness": 5}}})")->Get<ShapeTool>();
   const auto area = [&] { return AreaFacing(*shape->Get<MeshRenderer>()->GetMesh(), kFront); };
@@ -77,7 +77,10 @@ TEST_F(ShapeToolTest, EachKindIsFilledToItsAreaAndKeepsOneCollider) {
   shape->circleRadius = 2;
   shape->circleSegments = 200;
   shape->UpdateMesh();
-  EXPECT_NEAR(area(), 4 * kPi, 0.01);
+  EXPECT_EQ(area(), 0) << "a circle draws its ring alone";
+  EXPECT_EQ(shape->Owner()->FindChild("Outline")->Get<MeshRenderer>()->GetMesh()->Vertices().size(),
+            2u * (200 + 1))
+      << "a closed ring";
 
   // A notched square, whose right side bulges by a parabola of height 1: 2/3 of base times height.
   shape->shapeType = ShapeTool::ShapeType::Polygon;
@@ -119,7 +122,7 @@ TEST_F(ShapePictureTest, ShapesAreDrawnAndCollide) {
     return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
   };
   EXPECT_THAT(Scenes::FindObject("Ball")->Position(), IsWithin(0.05, Vec3(-2, -4.5, 0)));
-  EXPECT_THAT(at(-2, -4.5), LooksLike("#FFC94D"));
+  EXPECT_THAT(at(-2, -4.5), LooksLike("#8C84DC")) << "a circle draws its ring alone";
   EXPECT_THAT(at(-3, -4.5), LooksLike("#000000"));
   EXPECT_THAT(at(-1.5, 4), LooksLike("#F0566B"));
   EXPECT_THAT(at(-1.5, 5.6), LooksLike("#8C84DC")) << "the heart's notch";

@@ -21,7 +21,8 @@ TEST_F(WireFormatTest, CallsReachJavaAsItExpectsThem) {
   ADManager& ads = *ADManager::Instance();
   TjManager& tj = *TjManager::Instance();
   PayManager& pay = *PayManager::Instance();
-  const PayParam order(7, "g", "t", 2, 30, "L", "coin", "c\"", "", "u");
+  const PayParam order(7, "g", "t", 2, 30, "L", "coin", "c\"", std::nullopt, "u");
+  const PayParam orderWithoutPush(7, 5, "d", "pc", "g", "t", 2, 30, "L", "coin", "c", "", "u");
 
   const std::pair<Action, std::string> cases[] = {
       {[&] { core.getProductDataV3(nullptr); }, "getProdouctDataV3()"},
@@ -57,6 +58,10 @@ TEST_F(WireFormatTest, CallsReachJavaAsItExpectsThem) {
        R"(orderPay("{"id":7,"price":0,"payDesc":"","payCode":"","userdata":"c\"","giftId":"g","giftType":"t",)"
        R"("giftNum":2,"giftPrice":30,"levelId":"L","tokenType":"coin","custom":"c\"","payPush":"1","userId":"u",)"
        R"("isUseConfig":1,"extParams":"{}"}"))"},
+      {[&] { pay.OrderPay(orderWithoutPush, nullptr); },
+       R"(orderPay("{"id":7,"price":5,"payDesc":"d","payCode":"pc","userdata":"c","giftId":"g","giftType":"t",)"
+       R"("giftNum":2,"giftPrice":30,"levelId":"L","tokenType":"coin","custom":"c","payPush":"","userId":"u",)"
+       R"("isUseConfig":0,"extParams":"{}"}"))"},
       {[] { NetCashManager::Instance()->NetCashBind("o", "t", nullptr, "nick", " "); },
        R"(netCashBindAL("o"))"},
       {[] { NetCashManager::Instance()->NetCashLimitWithdraw("d", 1.5f, nullptr, "u"); },
