@@ -119,7 +119,7 @@ void GardenController::OnEnable() {
   }
   GardenPool::Instance()->Init();
   grid = GardenStore::Load(WorldInRange(), grid);
-  if (GameManager::enableSuperCheat) {
+  if (GameManager::EnableSuperCheat) {
     FillCurrencies();
   }
   SetupGridObjs();
