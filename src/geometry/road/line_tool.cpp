@@ -54,7 +54,8 @@ void LineTool::OnEnable() {
 void LineTool::OnValueChanged() {
   Rebuild();
   for (const Ref<LineTool>& road : Owner()->GetAllInChildren<LineTool>()) {
-    if (road.Pointer() != this) {
+    // Not another road on its own object: each would rebuild the other without end.
+    if (road->Owner() != Owner()) {
       road->OnValueChanged();
     }
   }
