@@ -53,8 +53,15 @@ void GardenShrub::OnMultiCellExecuteResume(Vec2Int cellPos, Ref<GardenBrewlet> b
   SecondaryAt(cellPos)->BaseResumeExecute(brewlet, onUpdate);
 }
 
+void GardenShrub::CancelExecute() {
+  GardenPOI::CancelExecute();
+  baseData->isReadyToExecute = true;
+}
+
 void GardenShrub::OnMultiCellExecuteCancel(Vec2Int cellPos) {
-  SecondaryAt(cellPos)->BaseCancelExecute();
+  const Ref<MultiCellPOI> cell = SecondaryAt(cellPos);
+  cell->BaseCancelExecute();
+  cell->baseData->isReadyToExecute = true;
   // The next Brewlet may go on from any side.
   float progress = 0;
   Controller()->MultiCellPostProcess(

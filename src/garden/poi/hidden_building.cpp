@@ -112,8 +112,15 @@ void HiddenBuilding::OnMultiCellExecuteResume(Vec2Int cellPos, Ref<GardenBrewlet
   SecondaryAt(cellPos)->BaseResumeExecute(brewlet, onUpdate);
 }
 
+void HiddenBuilding::CancelExecute() {
+  GardenPOI::CancelExecute();
+  baseData->isReadyToExecute = true;
+}
+
 void HiddenBuilding::OnMultiCellExecuteCancel(Vec2Int cellPos) {
-  SecondaryAt(cellPos)->BaseCancelExecute();
+  const Ref<MultiCellPOI> cell = SecondaryAt(cellPos);
+  cell->BaseCancelExecute();
+  cell->baseData->isReadyToExecute = true;
 }
 
 void HiddenBuilding::OnMultiCellExecuteDone(Vec2Int cellPos) {
