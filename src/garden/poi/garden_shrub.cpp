@@ -86,9 +86,7 @@ void GardenShrub::ExecuteDone() {
 }
 
 void GardenShrub::MakeNeigborInteractable(Vec2Int cell) {
-  // One that is being worked becomes ready again only if that is given up.
-  const auto neighbour = Controller()->GetGardenPOI(cell).As<GardenShrub>();
-  if (neighbour && !neighbour->baseData->isExecuting) {
+  if (const auto neighbour = Controller()->GetGardenPOI(cell).As<GardenShrub>()) {
     neighbour->baseData->isReadyToExecute = true;
   }
 }
