@@ -142,6 +142,8 @@ void GardenBrewlet::SetIdle() {
 
 void GardenBrewlet::SetBusy() {
   SetAnimation("Idle");
+  // Picked up, it lets go of its mallet and its clearing effect, or they would go with it wherever it is
+  // sent next.
   ShowMallet(false);
   if (const Ref<GardenPOI> poi = CurrentPOI(); poi && State() == BrewletState::ExecutingPOI) {
     poi->CancelExecute();
@@ -178,6 +180,7 @@ void GardenBrewlet::DropBrewlet() {
   const Vec2Int cell = garden->grid.ClampToGrid(CellUnderBody());
   if (cell == CellUnderBody()) {
     brewletData->position = cell;
+    // It lands: carried, it hung on the pointer's plane, and a Brewlet that stays idle would hover there.
     rb->SetPosition(StandingAt(rb->Position()));
   } else {
     StandOn(cell);
@@ -186,6 +189,7 @@ void GardenBrewlet::DropBrewlet() {
 
   const Ref<GardenPOI> below = garden->GetGardenPOI(cell);
   if (below && !below->IsWalkable()) {
+    // At its standing height, as everywhere: at the ground's, its model would sink half into it.
     StandOn(garden->GetClosestEmpty(cell));
     brewletData->poiPosition = brewletData->position;
     brewletData->moveToPosition = brewletData->position;

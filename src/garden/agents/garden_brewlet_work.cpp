@@ -79,6 +79,7 @@ bool GardenBrewlet::GoNoNearestEmptyCell(Action onReachedCell) {
 
 Routine GardenBrewlet::WalkToEmpty(Vec2Int target, Action onReachedCell) {
   const GardenGrid& grid = Controller()->grid;
+  // At its standing height: at the ground's, its model would sink half into it.
   const Vec3 to = StandingAt(grid.GridPosToWorld(target));
   wantedRotation = Heading(rb->Position(), to);
   Vec3 place = rb->Position();
@@ -192,6 +193,8 @@ Action GardenBrewlet::StartWorking() {
   return WhileAlive([this] { GiveUpIfPOIIsGone(); });
 }
 
+// Through CompletedPOI, so that the clearing effect goes too: still held, it would play on where the point
+// stood, and the next shrub would get none of its own.
 void GardenBrewlet::GiveUpIfPOIIsGone() {
   if (brewletData->HasPOI() && !CurrentPOI()) {
     CompletedPOI();

@@ -61,6 +61,8 @@ void GardenSuperCreature::GoToNearestPOI() {
   GoAlongPath(std::move(path), [this] { StartRoutine(Attack()); });
 }
 
+// The eating and the bite are one routine of the creature's own, which ends with it, so no handle of it
+// needs to be kept to stop it.
 Routine GardenSuperCreature::Attack() {
   SetAnimation("Idle");
   data.state = CreatureState::Attacking;

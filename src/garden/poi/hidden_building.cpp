@@ -72,6 +72,8 @@ void HiddenBuilding::LoadMesh() {
   }
 }
 
+// For the cleared cells too: each cell's kind is found by its place in the list, so one drawn only for the
+// cells still overgrown would be read for another cell, and the last ones would read past the list's end.
 void HiddenBuilding::DrawMissingShrubs() {
   const std::vector<Vec2Int> cells = CellsOf(Cell(), baseData->size);
   for (size_t i = data.shrubTypes.size(); i < cells.size(); ++i) {
