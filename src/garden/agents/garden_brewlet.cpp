@@ -50,6 +50,10 @@ void GardenBrewlet::LoadData(std::shared_ptr<BrewletData> data) {
   if (State() == BrewletState::InBuilding) {
     RestInBuilding();
   }
+  if (State() == BrewletState::ExecutingPOI && CurrentPOI().As<GardenBuilding>()) {
+    SetAnimation("Construction_01");
+    ShowMallet(true);
+  }
 }
 
 void GardenBrewlet::SaveData() {
@@ -74,6 +78,11 @@ void GardenBrewlet::RestInBuilding() {
   const float regained =
       garden->brewletRegenMultiplier * GardenClock::SecondsSince(garden->grid.LastUpdateTime());
   brewletData->stamina = std::min(brewletData->stamina + regained, garden->brewletMaxStamina);
+  if (const Ref<GardenBuilding> building = CurrentBuilding()) {
+    if (const auto slot = building->GetSlotPivot(brewletData->brewletId)) {
+      SitIn(*slot);
+    }
+  }
 }
 
 Ref<Animator> GardenBrewlet::Anim() const {

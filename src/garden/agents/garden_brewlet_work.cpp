@@ -135,6 +135,10 @@ void GardenBrewlet::ArriveAtBuilding() {
 void GardenBrewlet::EnterBuilding(const BuildingMesh::BrewletSlot& slot) {
   SetAnimation(EnumName(slot.animationName));
   brewletData->brewletState = BrewletState::InBuilding;
+  SitIn(slot);
+}
+
+void GardenBrewlet::SitIn(const BuildingMesh::BrewletSlot& slot) {
   Owner()->SetParent(slot.transform, KeepPose::Local);
   Owner()->SetLocalPosition(Vec3(0));
   Owner()->SetLocalRotation(Quat());
