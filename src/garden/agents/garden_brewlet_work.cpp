@@ -161,7 +161,6 @@ void GardenBrewlet::ExecutePOI() {
     SetIdle();
     return;
   }
-  KeepPoseInRecord();
   poi->Execute(this, StartWorking());
 }
 
