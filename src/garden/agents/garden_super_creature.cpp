@@ -40,6 +40,8 @@ void GardenSuperCreature::OnFrame() {
   }
 }
 
+// Only when its time is up: one destroyed with the garden's objects as the garden opens again would leave
+// its puff in the garden just opened.
 void GardenSuperCreature::Vanish() {
   ps->Owner()->SetParent(Owner()->Parent());
   ps->SetDestroyOnStop(true);

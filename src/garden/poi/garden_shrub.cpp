@@ -81,6 +81,7 @@ void GardenShrub::ExecuteDone() {
   if (data.decorationType != DecorationType::None) {
     garden->AddDecoration(Cell(), data.decorationType);
   }
+  // Its copy is not kept: it removes itself once played, and nothing asks for it.
   Rewards::Burst(BreakEffectOf(data.shrubType), CenterPosition());
   ShowExecuteCompleteIntersitial("Idle_ClearedBush");
 }
