@@ -38,6 +38,7 @@ Routine CameraShaker::DoShake(Shake shake) {
   cameraStartRotation = object->LocalRotation();
   const Vec3 startAngles = EulerAngles(cameraStartRotation);
   Vec3 angles = startAngles;
+  // A shake of no length or no frequency would divide by zero and lose the camera; it only settles.
   for (float left = shake.duration; shake.duration > 0 && shake.frequency > 0 && left >= 0;) {
     const Vec3 direction{Random().Float(-1, 1), Random().Float(-1, 1), 0};
     const Vec3 jitter = direction * (shake.amplitude * left / shake.duration);
@@ -67,5 +68,6 @@ Routine CameraShaker::Settle(Shake shake) {
     left -= shake.TimeStep();
     co_await Wait::NextFrame();
   }
+  // The last frame of the loop may fall short of the end, which would leave the camera a little off its rest.
   approach(1);
 }

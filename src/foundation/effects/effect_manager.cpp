@@ -26,9 +26,6 @@ void EffectManager::OnFirstFrame() {
 }
 
 void EffectManager::InitPool() {
-  if (std::exchange(isFilled, true)) {
-    return;
-  }
   if (!poolParent) {
     poolParent = SceneObject::Create("EffectsPool");
   }
@@ -38,14 +35,16 @@ void EffectManager::InitPool() {
   for (const Effect& effect : effects) {
     for (int i = 0; effect.isPoolObject && i < effect.poolCount; ++i) {
       const Ref<PooledEffect> copy = Instantiate(effect.effectPrefab)->Add<PooledEffect>();
-      copy->Owner()->SetName(effect.effectName);
+      fxPool.push_back(copy);
+      copy->Owner()->SetActive(false);
+      copy->Owner()->SetParent(poolParent);
       copy->effectType = effect;
-      Park(copy);
     }
   }
 }
 
 void EffectManager::Park(Ref<PooledEffect> copy) {
+  // Listed twice, one copy would be handed out to two plays at once, and the first would jump away.
   if (!Contains(fxPool, copy)) {
     fxPool.push_back(copy);
   }
@@ -60,7 +59,6 @@ const EffectManager::Effect* EffectManager::FindEffect(const std::string& effect
 
 Ref<PooledEffect> EffectManager::GetEffectFromPool(const std::string& effectName) {
   EffectManager& manager = Service();
-  manager.InitPool();
   if (!manager.FindEffect(effectName)) {
     LogError("Could not find effect by name : '" + effectName + "' ,in the pool or pool");
   }
@@ -128,7 +126,6 @@ Ref<SceneObject> EffectManager::SpawnEffect(const std::string& effectName) {
 }
 
 void EffectManager::AddToPool(Ref<PooledEffect> objectToAdd) {
-  Service().InitPool();
   Service().Park(objectToAdd);
 }
 

@@ -36,18 +36,20 @@ class EffectManager : public SelfCreating<EffectManager> {
   static void PlayEffect(const std::string& effectName, Vec3 position, Quat rotation,
                          Ref<SceneObject> parent);
 
-  /// A fresh copy that has nothing to do with the pool.
+  /// A fresh copy that has nothing to do with the pool. With no manager yet, one is made first.
   static Ref<SceneObject> SpawnEffect(const std::string& effectName);
   static void AddToPool(Ref<PooledEffect> objectToAdd);
 
   static void ToggleEmission(Ref<ParticleEmitter> ps);
   static void ToggleEmission(Ref<ParticleEmitter> ps, bool enabled);
+  /// Without `applyToChildren`, only `ps`.
   static void ToggleEmission(Ref<ParticleEmitter> ps, bool enabled, bool applyToChildren);
 
  private:
   void OnFirstFrame() override;
 
-  /// Fills the pool, unless that has been done.
+  /// Fills the pool anew, on the first frame. A copy keeps the name that it was made with, and is found by
+  /// it.
   void InitPool();
   void Park(Ref<PooledEffect> copy);
   const Effect* FindEffect(const std::string& effectName) const;
@@ -58,5 +60,4 @@ class EffectManager : public SelfCreating<EffectManager> {
   std::vector<Effect> effects;
   std::vector<Ref<PooledEffect>> fxPool;
   Ref<SceneObject> poolParent;
-  bool isFilled = false;
 };

@@ -38,6 +38,7 @@ void FlashEffect::StartFlashEffect(const Curve& flashAnimation, std::shared_ptr<
 }
 
 void FlashEffect::OnDisable() {
+  // Its routine ends with the object, and the flash would be left on, half faded, when it is next shown.
   RemoveFlashMaterial();
   Destroy(Ref<Component>(this));
 }
@@ -72,6 +73,7 @@ void FlashEffect::RemoveFlashMaterial() {
 
 Routine FlashEffect::DoFlash(Curve flashAnimation, Color flashColor, float duration) {
   tempFlashMat->SetMainColor(flashColor);
+  // A flash of no length shows nothing, rather than a fade at 0/0.
   for (float left = duration; duration > 0 && left >= 0;) {
     tempFlashMat->SetFloat("_Fade", flashAnimation.Evaluate(1 - left / duration));
     left -= Clock::DeltaTime();

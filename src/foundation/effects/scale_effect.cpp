@@ -13,6 +13,7 @@ void ScaleEffect::OnCreate() {
 }
 
 void ScaleEffect::OnDisable() {
+  // Its routine ends with the object, which would otherwise be left at the size it had mid-punch.
   EndPunch();
   Destroy(Ref<Component>(this));
 }
@@ -34,6 +35,7 @@ void ScaleEffect::EndPunch() {
 
 Routine ScaleEffect::DoScale(Curve scaleAnim, float duration, float multiplier) {
   isPunching = true;
+  // A punch of no length leaves the scale alone, rather than scale it by the curve at 0/0.
   for (float left = duration; duration > 0 && left >= 0;) {
     // A curve that dips below zero has no fractional power.
     const float factor = std::pow(scaleAnim.Evaluate(1 - left / duration), multiplier);

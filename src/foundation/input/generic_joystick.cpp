@@ -13,6 +13,7 @@ void GenericJoystick::Update() {
 }
 
 Vec3 GenericJoystick::JoystickOutput() const {
+  // A stick of no size points nowhere, rather than everywhere at once.
   return maxDistance > 0 ? (JoystickPosition() - JoystickCenter()) / maxDistance : Vec3(0);
 }
 

@@ -19,7 +19,6 @@ Ref<SceneObject> ObjectOf(const RayHit& hit) {
 }  // namespace
 
 bool InputManager::Clicked() {
-  CheckSingltonExists();
   // A finger lands with no warning, so the answer of the last frame will not do.
   mouseOverUI = Ui::IsPointerOverUi();
   return Input::PointerPressed() && !mouseOverUI;
@@ -65,6 +64,7 @@ Vec2 InputManager::GetMoveableJoyStick(float maxSize) {
   if (Input::PointerPressed()) {
     middle = pointer;
   }
+  // A stick of no size points nowhere, rather than everywhere at once.
   if (!Input::PointerHeld() || maxSize <= 0) {
     return Vec2(0);
   }

@@ -8,7 +8,7 @@
 class Camera;
 
 /// Clicks, drags and simple joysticks, in viewport units: from 0 to 1 across the screen. Every call but
-/// `Instance` makes the manager if need be.
+/// `Instance` and `Clicked()` makes the manager if need be.
 class InputManager : public SelfCreating<InputManager> {
  public:
   static Ref<InputManager> Instance() { return instance; }

@@ -113,6 +113,8 @@ void RayCastUtil::OnFrame() {
     lastMouse = Input::PointerPosition();
   } else {
     mouseDelta = Vec2(0);
+    // A press that has ended is forgotten. Otherwise the next one, begun over the UI, would count as a drag
+    // from where the last one let go, and jump by the whole way between them.
     isPressing = false;
   }
 }

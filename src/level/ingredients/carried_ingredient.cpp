@@ -73,9 +73,7 @@ void CarriedIngredient::OnFrame() {
     } else {
       SnapBack();
     }
-    return;
-  }
-  if (isPickedUp) {
+  } else if (isPickedUp) {
     FollowPointer();
   }
   rb->MoveTo(Lerp(rb->Position(), wantedPosition, 0.5f));

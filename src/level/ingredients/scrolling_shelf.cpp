@@ -102,7 +102,8 @@ void ScrollingShelf::Scroll(float screenHeights) {
   const auto slotX = [this](int index) { return ingredientPositions.at(index)->Position().x; };
   const int count = Count(ingredientPositions);
   const float speed = std::max(kScrollPerShelfLength * std::abs(slotX(0) - slotX(count - 1)), kSlowestScroll);
-  // With only two slots the second lies beyond the last but one.
+  // With only two slots the second lies beyond the last but one: the range would be negative, and the
+  // clamp would throw the shelf past the table.
   const float range = std::max(0.0f, slotX(count - 2) - slotX(1));
   wantedPosition = rb->Position();
   wantedPosition.x =

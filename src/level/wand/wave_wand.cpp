@@ -64,6 +64,7 @@ Ref<ParticleEmitter> AddBubbles(Ref<ParticleEmitter> bubblesTemplate) {
 void WaveWand::StartWave(Action completed) {
   const Ref<Level> level = Level::Current();
   FetchAnimator();
+  ingame = IngameDisplay();
   onComplete = std::move(completed);
   rb = Get<RigidBody>();
   const Ref<SceneObject> anchor = level->wandAnimation->Anchor(WandPosition::WavePosition);
@@ -73,7 +74,7 @@ void WaveWand::StartWave(Action completed) {
 
   wandSparks = Instantiate(MeshAssets::Instance()->wandSpark, Owner()->FindChild("WandPivot"));
   wandSparks->Owner()->SetLocalPosition({0, 0, 1});
-  magicFX = level->wand->wand->GetInChildren<WandMagic>()->Get<ParticleEmitter>();
+  magicFX = level->wand->Owner()->GetInChildren<WandMagic>()->Get<ParticleEmitter>();
   Tint(wandSparks, level->cauldron->vfxColor);
   Tint(magicFX, level->cauldron->vfxColor);
   GameManager::Instance()->MiniLevelStarted("tap wand");
@@ -89,6 +90,8 @@ void WaveWand::FetchAnimator() {
   anim->SetEnabled(true);
 }
 
+// The magic cue loops, and its player outlives the level: a wand destroyed while the pointer is down,
+// as when the level is left mid-wave, would otherwise leave it playing for good.
 void WaveWand::OnDestroy() {
   SetMagicSound(false);
 }
@@ -96,7 +99,7 @@ void WaveWand::OnDestroy() {
 void WaveWand::OnPhysicsStep() {
   currentProgressSpeed *= kChargeDecayPerStep;
   if (!isPressing) {
-    if (!RayCastUtil::IsOverUI() && RayCastUtil::IsMouseHold()) {
+    if (!RayCastUtil::IsOverUI() && (RayCastUtil::IsMouseDown() || RayCastUtil::IsMouseHold())) {
       Press();
     }
   } else if (Input::PointerHeld()) {
@@ -105,6 +108,9 @@ void WaveWand::OnPhysicsStep() {
     Release();
   }
   currentProgressWanted += currentProgressSpeed * Clock::kPhysicsStep;
+  if (!rb) {
+    rb = Get<RigidBody>();
+  }
   rb->MoveTo(Lerp(rb->Position(), wantedPos, 0.5f));
   rb->TurnTo(Lerp(rb->Rotation(), wantedRot, 0.5f));
 }
@@ -171,6 +177,7 @@ void WaveWand::OnFrame() {
   Level::Current()->cauldron->UpdateGlow(currentProgressActual);
   if (progress == kTapCount) {
     SetEnabled(false);
+    // Disabled, the wave sees no release, and the looping cue of a pointer still held would play on.
     SetMagicSound(false);
     RoutineHelper::DelayedCall(0.25f, WhileAlive([this] { Finish(); }));
   }
@@ -196,13 +203,13 @@ void WaveWand::PlayWandSparks() {
 }
 
 void WaveWand::SetMagicSound(bool on) {
-  if (std::exchange(magicSoundIsOn, on) != on) {
+  if (std::exchange(state, on) != on) {
     ZNTOOL::AudioManager::OpenPlay(AudioType::mix_magic, on);
   }
 }
 
 void WaveWand::Finish() {
-  IngameDisplay()->HideIngredientProgressBar();
+  ingame->HideIngredientProgressBar();
   GameManager::Instance()->MiniLevelCompleted();
   CallOnce(onComplete);
   Level::Current()->wandAnimation->Move(rb, WandPosition::ExitPosition);

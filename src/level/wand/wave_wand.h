@@ -7,6 +7,7 @@
 class Animator;
 class ParticleEmitter;
 class RigidBody;
+class UI_Ingame;
 
 /// The last mini-game of a brew, added to the stirring wand. Holding the pointer charges it; the
 /// charge drives the wave's animation, in which the wand taps the pot three times.
@@ -44,7 +45,8 @@ class WaveWand : public Component {
   /// The latest strokes.
   std::vector<Vec3> deltas;
   float lastSparkTime = 0;
-  bool magicSoundIsOn = false;
+  /// The magic cue is playing.
+  bool state = false;
 
   /// The taps so far.
   int progress = 0;
@@ -54,6 +56,7 @@ class WaveWand : public Component {
   float currentProgressActual = 0;
 
   Action onComplete;
+  Ref<UI_Ingame> ingame;
   Ref<RigidBody> rb;
   Ref<Animator> anim;
   Ref<ParticleEmitter> wandSparks;

@@ -12,8 +12,11 @@ class PoolsTest : public KitTest {
   PoolsTest() {
     WriteContent("templates/Spark.json", R"({"components": {"PooledPS": {}, "ParticleFXBasic": {},
       "ParticleEmitter": {"loop": false, "duration": 0.2, "rate": 50, "lifetime": 0.2}}})");
+    WriteContent("templates/Flare.json",
+                 R"({"components": {"ParticleEmitter": {"duration": 0.2, "rate": 50}}})");
     WriteContent("templates/EffectManager.json", R"({"components": {"EffectManager": {"effects": [
-      {"effectName": "Hit", "effectPrefab": "@Spark", "lifeTime": 2, "isPoolObject": true, "poolCount": 1}]}}})");
+      {"effectName": "Spark", "effectPrefab": "@Spark", "lifeTime": 2, "isPoolObject": true, "poolCount": 1},
+      {"effectName": "Miss", "effectPrefab": "@Flare", "isPoolObject": true, "poolCount": 1}]}}})");
   }
 
   Ref<SceneObject> pivot = SceneObject::Create("Pivot");
@@ -55,8 +58,27 @@ TEST_F(PoolsTest, ABasicEffectSaysOnceThatItHasPlayedOut) {
   EXPECT_EQ(returns, 1);
 }
 
-TEST_F(PoolsTest, TheVeryFirstEffectPlaysAndComesBackAfterItsLifeTime) {
-  EffectManager::PlayEffect("Hit", {1, 2, 3});
+TEST_F(PoolsTest, ThePoolIsFilledOnTheFirstFrameAndCopiesAreFoundByTheNameTheyWereMadeWith) {
+  EffectManager::PlayEffect("Spark", Vec3(0));
+  EXPECT_TRUE(WasLogged("Effect pool is empty, add more of:Spark"));
+  EXPECT_FALSE(Scenes::Find<PooledEffect>(Inactive::Include));
+  RunFrames();
+
+  EffectManager::PlayEffect("Miss", Vec3(0));
+  EXPECT_TRUE(WasLogged("Effect pool is empty, add more of:Miss"));
+  EXPECT_FALSE(WasLogged("Could not find effect by name"));
+  EffectManager::PlayEffect("Flare", {1, 2, 3});
+  EXPECT_TRUE(WasLogged("Could not find effect by name : 'Flare' ,in the pool or pool"));
+  const Ref<PooledEffect> flare = Scenes::Find<PooledEffect>();
+  ASSERT_TRUE(flare);
+  EXPECT_EQ(flare->Name(), "Flare");
+  EXPECT_THAT(flare->Owner()->Position(), IsAt(1, 2, 3));
+}
+
+TEST_F(PoolsTest, AnEffectComesBackAfterItsLifeTimeAndIsListedOnce) {
+  EffectManager::CheckSingltonExists();
+  RunFrames();
+  EffectManager::PlayEffect("Spark", {1, 2, 3});
   const Ref<PooledEffect> copy = Scenes::Find<PooledEffect>();
   ASSERT_TRUE(copy);
   RunSeconds(0.1);
@@ -66,10 +88,10 @@ TEST_F(PoolsTest, TheVeryFirstEffectPlaysAndComesBackAfterItsLifeTime) {
   EXPECT_FALSE(copy->Owner()->IsActive());
 
   copy->ReturnToPool();
-  EffectManager::PlayEffect("Hit", Vec3(0), Vec3(0, 90, 0), pivot);
+  EffectManager::PlayEffect("Spark", Vec3(0), Vec3(0, 90, 0), pivot);
   EXPECT_FALSE(WasLogged("Effect pool is empty"));
-  EffectManager::PlayEffect("Hit", Vec3(0));
-  EXPECT_TRUE(WasLogged("Effect pool is empty, add more of:Hit"));
+  EffectManager::PlayEffect("Spark", Vec3(0));
+  EXPECT_TRUE(WasLogged("Effect pool is empty, add more of:Spark"));
   RunSeconds(3);
   EXPECT_TRUE(copy->Owner()->IsActive() && copy->Owner()->Parent() == pivot);
 }

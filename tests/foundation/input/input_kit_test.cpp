@@ -127,6 +127,8 @@ TEST_F(InputKitTest, AuthoredCallsHearThePointerUnlessTheyHaveAnArgumentOfTheirO
 TEST_F(InputKitTest, ClicksReachObjectsButNotThroughTheUi) {
   Ref<SceneObject> clicked;
   Act(InputEvent::PointerDown(middle));
+  EXPECT_TRUE(InputManager::Clicked());
+  EXPECT_FALSE(InputManager::Instance()) << "asking for a click makes no manager";
   EXPECT_THAT(InputManager::GetDeltaViewPortInput(), IsWithin(0, Vec2(0)));
   EXPECT_FALSE(InputManager::Clicked("Table", clicked)) << "there is no camera yet";
   Act(InputEvent::PointerUp(middle));

@@ -134,6 +134,8 @@ void CuttingIngredient::UpdateWantedKnifePivot() {
   wantedRot = Euler(raised * kRaisedPitch, wantedX * kYawPerUnit, 0);
 }
 
+// A ray that misses the table, as one parallel to it, leaves the knife where it is rather than throw it to
+// the camera's side.
 Vec3 CuttingIngredient::GetWorldInputPos() const {
   return PointerOnTable().value_or(lastMousePos);
 }

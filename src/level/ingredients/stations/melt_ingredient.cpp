@@ -130,6 +130,8 @@ void MeltIngredient::FollowPointer() {
   lastInput = newInput;
 }
 
+// A ray that misses the plane, as one parallel to it, leaves the pot's target where it is rather than throw
+// it to the camera.
 Vec3 MeltIngredient::PointerOnInputPlane() const {
   Vec3 hit;
   return RayCastUtil::PlaneRaycast(RayCastUtil::PointerRay(cam), inputPlane, hit) ? hit : lastInput;

@@ -32,6 +32,7 @@ void PourIngredient::OnFirstFrame() {
   const Ref<PourPs> pourPs = pourPfx->Get<PourPs>();
   pourPs->totalVolume = totalVolume;
   pourPs->particlesToEmpty = kHitsToEmpty;
+  // The emitter switches its own emission, so no emission module is kept beside it.
   pourPfx->SetEmitting(false);
   pourPfx->SetRate(kDropsPerSecond);
   pourPfx->SetRateOverDistance(0);
@@ -49,6 +50,8 @@ void PourIngredient::GrabIngredient(Action released, Action completed) {
   SetEnabled(true);
   isGrabbed = true;
   grabPosition = wantedPos = rb->Position();
+  // Whether or not the pointer meets the table now: a press that starts on a later step is bounded by the
+  // pour area as well, and needs the bottle's radius.
   col = Get<SphereCollider>();
   StationIngredient::GrabIngredient(std::move(released), std::move(completed));
   if (const std::optional<Vec3> point = PointerOnTable()) {

@@ -6,7 +6,8 @@
 class PourIngredient;
 
 /// On a bottle's stream: counts the drops that reach the liquid, raises it, and tells the bottle when it is
-/// empty.
+/// empty. Each hit is reported on its own, so it keeps neither its particle system nor a buffer of collision
+/// events.
 class PourPs : public Component, public ParticleListener {
  public:
   void Describe(Fields& fields) override;

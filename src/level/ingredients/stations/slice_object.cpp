@@ -5,11 +5,11 @@
 #include "engine/physics/rigid_body.h"
 #include "level/ingredients/stations/cutting_ingredient.h"
 
-void SliceObject::Slice(const Plane& plane, int id, const Report& callBack) {
-  if (id == sliceId) {
+void SliceObject::Slice(const Plane& plane, int sliceId, const Report& callBack) {
+  if (sliceId == _sliceId) {
     return;
   }
-  sliceId = id;
+  _sliceId = sliceId;
   LogError("Slice");
   Cut(plane, [&](const CutReport& report) {
     LogError("A");
