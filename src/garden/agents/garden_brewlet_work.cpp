@@ -175,6 +175,7 @@ void GardenBrewlet::ResumeExecutePOI() {
   if (Distance(grid.WorldToGridFloat(brewletData->worldPosition), Vec2(brewletData->position)) < 2) {
     rb->SetPosition(StandingAt(brewletData->worldPosition));
   }
+  // A damaged turn would skew the body.
   wantedRotation = Normalized(brewletData->worldRotation);
   rb->SetRotation(wantedRotation);
   poi->ResumeExecute(this, StartWorking());
