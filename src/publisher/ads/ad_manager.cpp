@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/audio/audio_output.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/java/java_answers.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/ui_rect.h"
 #include "publisher/ads/ad_android.h"
@@ -64,6 +66,9 @@ void Forget(std::map<std::string, Event<Args...>>& callbacks, const std::string&
 
 void ADManager::init() {
   UseInterface<ADAndroid>();
+  // An answer too long to be read still ends what waits for it.
+  JavaAnswers::Await(Owner()->Name(), "VideoCallBack", [] { AnswerRefused("VideoCallBack"); });
+  JavaAnswers::Await(Owner()->Name(), "MsgCallBack", [] { AnswerRefused("MsgCallBack"); });
 }
 
 void ADManager::OpenAd(const std::string& adName, ADCallback callBackFun, AdStartCallback adStartFun) {
@@ -107,6 +112,7 @@ void ADManager::CloseAd(const std::string& adName) {
 
 EventToken ADManager::AddCallBackFun(const std::string& adName, ADCallback callBackFun) {
   RequireCallback(callBackFun != nullptr);
+  secondsUnanswered.try_emplace(adName, 0);
   return callFunDt[adName].Add(std::move(callBackFun));
 }
 
