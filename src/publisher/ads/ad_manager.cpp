@@ -24,6 +24,8 @@ struct PixelBox {
   int y;
 };
 
+/// Toward zero. A value past what an int holds is first brought to a place far off the screen, as its
+/// conversion would be undefined.
 int Truncate(float pixels) {
   constexpr float kFarOffScreen = 1e9f;
   return static_cast<int>(std::clamp(pixels, -kFarOffScreen, kFarOffScreen));
