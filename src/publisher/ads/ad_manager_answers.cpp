@@ -58,7 +58,9 @@ void ADManager::Settle(AdCallbacks& kind, const std::optional<std::string>& posi
     return;
   }
   for (const auto& [name, callbacks] : ending) {
-    secondsUnanswered.erase(name);
+    if (&kind == &callFunDt) {
+      secondsUnanswered.erase(name);
+    }
   }
   Extend::Sound::SoundOpen();
   for (const auto& [name, callbacks] : ending) {
