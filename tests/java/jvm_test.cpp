@@ -203,6 +203,7 @@ TEST_F(JvmTest, AVideoWatchedWhileFourThreadsFloodPaysOnceAndNoFrameIsLong) {
   Bridge().CallFun("floodAndAnswer");
   const auto longest = RunFramesAtTheGamesPace(60);
   Bridge().CallFun("stop");
+  EXPECT_TRUE(WasLogged("Java sends faster than the game takes its messages"));
   EXPECT_LT(longest, std::chrono::milliseconds(100));
   EXPECT_THAT(results, ElementsAre(true));
   EXPECT_FALSE(AudioOutput::IsPaused());

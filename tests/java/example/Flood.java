@@ -49,18 +49,22 @@ public class Flood {
     opened = position;
   }
 
-  /** Clicks from four threads, and on the way, the last video opened answered as watched. */
+  /**
+   * Clicks and messages that nothing takes from four threads, and once the queue is surely full, the last
+   * video opened answered as watched.
+   */
   public void floodAndAnswer() {
     for (int thread = 0; thread < 4; thread++) {
       start(() -> {
         while (sending) {
           Messages.send("ADManager", "AdClicked", "flood");
+          Messages.send("Nobody", "Nothing", "");
         }
       });
     }
     start(() -> {
       try {
-        Thread.sleep(200);
+        Thread.sleep(500);
       } catch (InterruptedException stopped) {
         return;
       }
