@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/platform/files.h"
+#include "engine/scene/life_cycle.h"
 #include "publisher/ads/ad_manager.h"
 #include "publisher/analytics/tj_manager.h"
 #include "publisher/core/core_manager.h"
@@ -35,6 +36,25 @@ class JvmTest : public SceneTest {
     }
     JavaHost::Install(StartJvm({classPath, activity, {"-Xcheck:jni"}}));
   }
+
+  /// Runs frames at the game's pace, and gives the longest.
+  static std::chrono::steady_clock::duration RunFramesAtTheGamesPace(int count) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration longest{};
+    for (int frame = 0; frame < count; ++frame) {
+      const Clock::time_point start = Clock::now();
+      RunFrames();
+      longest = std::max(longest, Clock::now() - start);
+      std::this_thread::sleep_until(start + std::chrono::milliseconds(16));
+    }
+    return longest;
+  }
+
+  void Watch(ZNTOOL::ADNAME position) {
+    ZNTOOL::AdManager::Instance()->OpenAd(position, [this](bool result) { results.push_back(result); });
+  }
+
+  std::vector<bool> results;
 
   // The machine only prints what it finds wrong with our use of JNI.
   void SetUp() override { testing::internal::CaptureStdout(); }
@@ -159,15 +179,8 @@ TEST_F(JvmTest, AFloodIsHandedOverInOrderAFewMillisecondsAFrameAndPastTheCapDrop
   Zn::ADManager::Instance()->RegisterAdClickedCallFun(
       [&](const std::string& text) { clicks.push_back(std::stol(text)); });
   Bridge().CallFun("flood");
-  using Clock = std::chrono::steady_clock;
-  Clock::duration longest{};
-  // Frames at the game's pace, long enough for the queue to fill.
-  for (int frame = 0; frame < 60; ++frame) {
-    const Clock::time_point start = Clock::now();
-    RunFrames();
-    longest = std::max(longest, Clock::now() - start);
-    std::this_thread::sleep_until(start + std::chrono::milliseconds(16));
-  }
+  // Long enough for the queue to fill.
+  const auto longest = RunFramesAtTheGamesPace(60);
   Bridge().CallFun("stop");
 
   EXPECT_LT(longest, std::chrono::milliseconds(100));
@@ -182,6 +195,48 @@ TEST_F(JvmTest, AFloodIsHandedOverInOrderAFewMillisecondsAFrameAndPastTheCapDrop
                                                     "Java sends faster than the game takes its messages");
                                   }),
             1);
+}
+
+TEST_F(JvmTest, AVideoWatchedWhileFourThreadsFloodPaysOnceAndNoFrameIsLong) {
+  Start({"flood"}, "example.Flood");
+  Watch(ZNTOOL::ADNAME::box_mfzs);
+  Bridge().CallFun("floodAndAnswer");
+  const auto longest = RunFramesAtTheGamesPace(60);
+  Bridge().CallFun("stop");
+  EXPECT_TRUE(WasLogged("Java sends faster than the game takes its messages"));
+  EXPECT_LT(longest, std::chrono::milliseconds(100));
+  EXPECT_THAT(results, ElementsAre(true));
+  EXPECT_FALSE(AudioOutput::IsPaused());
+}
+
+TEST_F(JvmTest, AnAnswerSentWhileTheGameIsMinimisedBehindAFloodArrivesWhenItIsBack) {
+  Start({"flood"}, "example.Flood");
+  Watch(ZNTOOL::ADNAME::fast_mfzs);
+  LifeCycle::NotifyPause(true);
+  Bridge().CallFun("sendThenAnswer", 12'000);
+  LifeCycle::NotifyPause(false);
+  ASSERT_TRUE(RepeatUntil([] { RunFrames(); }, [&] { return !results.empty(); }));
+  EXPECT_THAT(results, ElementsAre(true));
+  EXPECT_FALSE(AudioOutput::IsPaused());
+}
+
+TEST_F(JvmTest, ATextOverAMebibyteIsRefusedBeforeItIsReadAndEndsItsVideo) {
+  Start({"flood"}, "example.Flood");
+  const struct {
+    int length;
+    const char* letter;
+  } texts[] = {{2 << 20, "x"}, {30 << 20, "好"}, {1'000'000, "#"}};
+  for (const auto& [length, letter] : texts) {
+    Watch(ZNTOOL::ADNAME::gift_mfzs);
+    Bridge().CallFun("sendLong", "VideoCallBack", length, letter);
+    RunFrames();
+    EXPECT_FALSE(AudioOutput::IsPaused()) << length;
+  }
+  EXPECT_THAT(results, ElementsAre(false, false, false));
+  EXPECT_EQ(std::ranges::count_if(logLines,
+                                  [](const std::string& line) { return Contains(line, "so it is refused"); }),
+            2);
+  EXPECT_LT(std::ranges::max(logLines, {}, &std::string::size).size(), 5000);
 }
 
 }  // namespace

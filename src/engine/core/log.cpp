@@ -14,6 +14,9 @@ namespace {
 
 constexpr size_t kFileBytes = 1 << 20;
 constexpr size_t kOlderFiles = 2;
+/// Past this, a line is cut: a text that another side sends may be any length, and one whole line of it
+/// would push every earlier launch out of the files.
+constexpr size_t kMostLineBytes = 4096;
 
 /// Never freed, so that statics can log while they are destroyed.
 spdlog::logger& Logger() {
@@ -55,9 +58,26 @@ void WriteKeptBack() {
   WriteToSinks(Repeated().TakeAll());
 }
 
-void Write(LogLevel level, std::string_view text) {
+bool IsContinuation(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+/// The text, or its first kMostLineBytes cut where a character begins, with how much was left out.
+std::string Bounded(std::string_view text) {
+  if (text.size() <= kMostLineBytes) {
+    return std::string(text);
+  }
+  size_t cut = kMostLineBytes;
+  while (cut > 0 && IsContinuation(text[cut])) {
+    --cut;
+  }
+  return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size() - cut) + " bytes left out)";
+}
+
+void Write(LogLevel level, std::string_view whole) {
+  const std::string text = Bounded(whole);
   if (!Logger().sinks().empty()) {
-    RepeatedLines::Line line{level, std::string(text), spdlog::log_clock::now()};
+    RepeatedLines::Line line{level, text, spdlog::log_clock::now()};
     if (std::this_thread::get_id() == FrameThread()) {
       WriteToSinks(Repeated().Take(std::move(line), Clock::PreciseUnscaledTime()));
     } else {

@@ -7,7 +7,8 @@
 
 enum class LogLevel { Info, Warning, Error };
 
-// The text is logged as it stands: it is never a format string.
+// The text is logged as it stands: it is never a format string. Past 4 KB it is cut, with how much was
+// left out, for the files and the listeners alike.
 void LogInfo(std::string_view text);
 void LogWarning(std::string_view text);
 void LogError(std::string_view text);

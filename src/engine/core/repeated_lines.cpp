@@ -2,29 +2,55 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace {
 
 constexpr double kSecondsApart = 1;
-/// Past this many kinds, those with nothing kept back and a second behind them are forgotten.
+/// Past this many kinds, or bytes of them, those with nothing kept back and a second behind them are
+/// forgotten; and if that is not enough, every line kept back is written and all are forgotten.
 constexpr size_t kMostKinds = 512;
+constexpr size_t kMostBytes = size_t{1} << 20;
 
 bool IsDigit(char letter) {
   return std::isdigit(static_cast<unsigned char>(letter)) != 0;
 }
 
-/// The line with each number, its sign and decimal point included, as one '#'.
+bool IsDigitAt(const std::string& text, size_t at) {
+  return at < text.size() && IsDigit(text[at]);
+}
+
+/// Where a number's exponent, such as "e-05", ends; `at` when there is none there.
+size_t PastExponent(const std::string& text, size_t at) {
+  if (at >= text.size() || (text[at] != 'e' && text[at] != 'E')) {
+    return at;
+  }
+  size_t digits = at + 1;
+  if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) {
+    ++digits;
+  }
+  if (!IsDigitAt(text, digits)) {
+    return at;
+  }
+  while (IsDigitAt(text, digits)) {
+    ++digits;
+  }
+  return digits;
+}
+
+/// The line with each number, its sign, decimal point and exponent included, as one '#'.
 std::string KindOf(LogLevel level, const std::string& text) {
   std::string kind(1, static_cast<char>('0' + static_cast<int>(level)));
   for (size_t at = 0; at < text.size();) {
-    const bool signedNumber = text[at] == '-' && at + 1 < text.size() && IsDigit(text[at + 1]);
+    const bool signedNumber = text[at] == '-' && IsDigitAt(text, at + 1);
     if (!IsDigit(text[at]) && !signedNumber) {
       kind += text[at++];
       continue;
     }
     kind += '#';
-    for (++at; at < text.size() && (IsDigit(text[at]) || text[at] == '.'); ++at) {
+    for (++at; IsDigitAt(text, at) || (at < text.size() && text[at] == '.'); ++at) {
     }
+    at = PastExponent(text, at);
   }
   return kind;
 }
@@ -41,8 +67,12 @@ std::vector<RepeatedLines::Line> RepeatedLines::Take(Line line, double seconds) 
     lines.push_back(Written(kind, seconds));
     return true;
   });
+  MakeRoom(seconds, lines);
   const auto [found, isNew] = kinds.try_emplace(KindOf(line.level, line.text));
   Kind& kind = found->second;
+  if (isNew) {
+    bytes += found->first.size();
+  }
   if (isNew || seconds - kind.writtenAt >= kSecondsApart) {
     kind.writtenAt = seconds;
     lines.push_back(std::move(line));
@@ -50,10 +80,9 @@ std::vector<RepeatedLines::Line> RepeatedLines::Take(Line line, double seconds) 
     if (kind.keptBack++ == 0) {
       waiting.push_back(found->first);
     }
+    bytes -= kind.latest.text.size();
+    bytes += line.text.size();
     kind.latest = std::move(line);
-  }
-  if (kinds.size() > kMostKinds) {
-    Forget(seconds);
   }
   return lines;
 }
@@ -69,7 +98,9 @@ std::vector<RepeatedLines::Line> RepeatedLines::TakeAll() {
 }
 
 RepeatedLines::Line RepeatedLines::Written(Kind& kind, double seconds) {
+  bytes -= kind.latest.text.size();
   Line line = std::move(kind.latest);
+  kind.latest.text.clear();
   if (kind.keptBack > 1) {
     line.text += " (" + std::to_string(kind.keptBack - 1) + " alike left out)";
   }
@@ -78,8 +109,27 @@ RepeatedLines::Line RepeatedLines::Written(Kind& kind, double seconds) {
   return line;
 }
 
+void RepeatedLines::MakeRoom(double seconds, std::vector<Line>& lines) {
+  if (IsOverBounds()) {
+    Forget(seconds);
+  }
+  if (IsOverBounds()) {
+    std::ranges::move(TakeAll(), std::back_inserter(lines));
+    kinds.clear();
+    bytes = 0;
+  }
+}
+
+bool RepeatedLines::IsOverBounds() const {
+  return kinds.size() > kMostKinds || bytes > kMostBytes;
+}
+
 void RepeatedLines::Forget(double seconds) {
   std::erase_if(kinds, [&](const auto& entry) {
-    return entry.second.keptBack == 0 && seconds - entry.second.writtenAt >= kSecondsApart;
+    const bool idle = entry.second.keptBack == 0 && seconds - entry.second.writtenAt >= kSecondsApart;
+    if (idle) {
+      bytes -= entry.first.size();
+    }
+    return idle;
   });
 }

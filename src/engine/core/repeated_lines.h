@@ -10,7 +10,8 @@
 /// Keeps a line that the game writes every frame from filling the log. Lines are alike when they differ only
 /// in their numbers, such as a progress or a position. Of alike lines that come within a second of the last
 /// one written, only the latest is kept, and it is written once that second is over, with how many were
-/// left out; so each kind of line is written at most once a second, and its last state is never lost.
+/// left out; so each kind of line is written at most once a second, and its last state is never lost. The
+/// table is bounded in kinds and in bytes: past either, what it holds back is written sooner.
 class RepeatedLines {
  public:
   struct Line {
@@ -34,10 +35,15 @@ class RepeatedLines {
     Line latest;
   };
 
-  static Line Written(Kind& kind, double seconds);
+  Line Written(Kind& kind, double seconds);
+  /// Forgets kinds while the table is over its bounds, adding to `lines` what it held back.
+  void MakeRoom(double seconds, std::vector<Line>& lines);
+  bool IsOverBounds() const;
   void Forget(double seconds);
 
   std::unordered_map<std::string, Kind> kinds;
   /// The kinds with lines kept back, in the order of their first.
   std::vector<std::string> waiting;
+  /// Of the kinds' texts and the lines kept back.
+  size_t bytes = 0;
 };

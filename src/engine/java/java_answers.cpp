@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct Answer {
   std::string object;
   std::string message;
   std::string text;
+  /// At least the size of a refused message, whose text is not kept; 0 for one that was taken.
+  size_t refusedBytes = 0;
+  bool awaited = false;
 
   size_t Bytes() const { return object.size() + message.size() + text.size(); }
 };
@@ -34,14 +38,74 @@ Queue& TheQueue() {
   return *queue;
 }
 
+/// A message that something waits for.
+struct AwaitedMessage {
+  Action refused;
+  /// How many are queued and not yet handed over.
+  size_t waiting = 0;
+};
+
+/// The messages that something waits for, by object and message.
+struct Awaited {
+  std::mutex mutex;
+  std::map<std::pair<std::string, std::string>, AwaitedMessage> messages;
+};
+
+Awaited& TheAwaited() {
+  static Awaited* const awaited = new Awaited;
+  return *awaited;
+}
+
+bool IsAwaited(const std::string& object, const std::string& message) {
+  Awaited& awaited = TheAwaited();
+  const std::lock_guard lock(awaited.mutex);
+  return awaited.messages.contains({object, message});
+}
+
+/// Counts an awaited message in or out of the queue, and gives what runs when it is refused.
+Action CountWaiting(const Answer& answer, int change) {
+  Awaited& awaited = TheAwaited();
+  const std::lock_guard lock(awaited.mutex);
+  AwaitedMessage& message = awaited.messages.at({answer.object, answer.message});
+  message.waiting += change;
+  return message.refused;
+}
+
 /// The main thread's own: what has been taken from the queue and not yet handed over.
 std::deque<Answer>& Inbox() {
   static std::deque<Answer> inbox;
   return inbox;
 }
 
-bool IsFull(const Queue& queue, size_t bytes) {
-  return queue.count >= JavaAnswers::kMostWaiting || queue.bytes + bytes > JavaAnswers::kMostWaitingBytes;
+bool Exceeds(const Queue& queue, size_t bytes, size_t mostWaiting, size_t mostBytes) {
+  return queue.count >= mostWaiting || queue.bytes + bytes > mostBytes;
+}
+
+/// An awaited answer may use the room kept past the others' bound.
+bool HasNoRoom(const std::string& object, const std::string& message, size_t bytes) {
+  const Queue& queue = TheQueue();
+  if (!Exceeds(queue, bytes, JavaAnswers::kMostWaiting, JavaAnswers::kMostWaitingBytes)) {
+    return false;
+  }
+  return Exceeds(queue, bytes, JavaAnswers::kMostWaiting + JavaAnswers::kRoomForAwaited,
+                 JavaAnswers::kMostWaitingBytes + JavaAnswers::kRoomForAwaitedBytes) ||
+         !IsAwaited(object, message);
+}
+
+void Enqueue(Answer answer) {
+  Queue& queue = TheQueue();
+  if (HasNoRoom(answer.object, answer.message, answer.Bytes())) {
+    queue.dropped = true;
+    return;
+  }
+  answer.awaited = IsAwaited(answer.object, answer.message);
+  if (answer.awaited) {
+    CountWaiting(answer, 1);
+  }
+  queue.count += 1;
+  queue.bytes += answer.Bytes();
+  const std::lock_guard lock(queue.mutex);
+  queue.answers.push_back(std::move(answer));
 }
 
 void TakeQueued() {
@@ -53,7 +117,21 @@ void TakeQueued() {
   queue.answers.clear();
 }
 
+void HandOverRefused(const Answer& answer, const Action& refused) {
+  LogWarning("Java's message " + answer.message + " to " + answer.object + " has " +
+             std::to_string(answer.refusedBytes) + " bytes or more, over the " +
+             std::to_string(JavaAnswers::kMostMessageBytes) + " that a message may have, so it is refused");
+  if (refused) {
+    refused();
+  }
+}
+
 void HandOver(const Answer& answer) {
+  const Action refused = answer.awaited ? CountWaiting(answer, -1) : Action();
+  if (answer.refusedBytes > 0) {
+    HandOverRefused(answer, refused);
+    return;
+  }
   const Ref<SceneObject> target = Scenes::FindObject(answer.object);
   if (!target || !target->SendMessage(answer.message, answer.text)) {
     LogWarning("Nothing takes Java's message " + answer.message + " to " + answer.object);
@@ -75,22 +153,34 @@ void LogDrops() {
 
 }  // namespace
 
-void JavaAnswers::Post(std::string object, std::string message, std::string text) {
-  Queue& queue = TheQueue();
-  Answer answer = {std::move(object), std::move(message), std::move(text)};
-  const size_t bytes = answer.Bytes();
-  if (IsFull(queue, bytes)) {
-    queue.dropped = true;
-    return;
-  }
-  queue.count += 1;
-  queue.bytes += bytes;
-  const std::lock_guard lock(queue.mutex);
-  queue.answers.push_back(std::move(answer));
+void JavaAnswers::Await(const std::string& object, const std::string& message, Action refused) {
+  Awaited& awaited = TheAwaited();
+  const std::lock_guard lock(awaited.mutex);
+  awaited.messages[{object, message}].refused = std::move(refused);
 }
 
-bool JavaAnswers::DropIfFull() {
-  if (TheQueue().count < kMostWaiting) {
+bool JavaAnswers::IsWaiting(const std::string& object, const std::string& message) {
+  Awaited& awaited = TheAwaited();
+  const std::lock_guard lock(awaited.mutex);
+  const auto found = awaited.messages.find({object, message});
+  return found != awaited.messages.end() && found->second.waiting > 0;
+}
+
+void JavaAnswers::Post(std::string object, std::string message, std::string text) {
+  Answer answer = {std::move(object), std::move(message), std::move(text)};
+  if (answer.Bytes() > kMostMessageBytes) {
+    Refuse(std::move(answer.object), std::move(answer.message), answer.Bytes());
+    return;
+  }
+  Enqueue(std::move(answer));
+}
+
+void JavaAnswers::Refuse(std::string object, std::string message, size_t bytes) {
+  Enqueue({std::move(object), std::move(message), {}, bytes});
+}
+
+bool JavaAnswers::DropIfFull(const std::string& object, const std::string& message) {
+  if (!HasNoRoom(object, message, object.size() + message.size())) {
     return false;
   }
   TheQueue().dropped = true;

@@ -11,12 +11,12 @@ class ADBase {
 
   virtual void init() {}
   virtual void SetIsShowPcAd(bool /*isShow*/) {}
-  virtual void InitAd() {}
   virtual void OpenAd(const std::string& /*adName*/) {}
   virtual void OpenAd(const std::string& /*adName*/, int /*width*/, int /*height*/, int /*x*/, int /*y*/) {}
   virtual void OpenYsAd(const std::string& /*adName*/, int /*width*/, int /*height*/, int /*x*/, int /*y*/) {}
   virtual void CloseAd(const std::string& /*adName*/) {}
   virtual bool IsAdReady(const std::string& /*adName*/) { return true; }
+  virtual void InitAd() {}
   virtual bool IsAdBeOpenInLevel(const std::string& /*adName*/, int /*level*/) { return true; }
   virtual std::string GetAdPositionParam(const std::string& /*adName*/, const std::string& /*param*/) {
     return "";

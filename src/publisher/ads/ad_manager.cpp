@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/audio/audio_output.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/java/java_answers.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/ui_rect.h"
 #include "publisher/ads/ad_android.h"
@@ -22,6 +24,8 @@ struct PixelBox {
   int y;
 };
 
+/// Toward zero. A value past what an int holds is first brought to a place far off the screen, as its
+/// conversion would be undefined.
 int Truncate(float pixels) {
   constexpr float kFarOffScreen = 1e9f;
   return static_cast<int>(std::clamp(pixels, -kFarOffScreen, kFarOffScreen));
@@ -64,6 +68,9 @@ void Forget(std::map<std::string, Event<Args...>>& callbacks, const std::string&
 
 void ADManager::init() {
   UseInterface<ADAndroid>();
+  // An answer too long to be read still ends what waits for it.
+  JavaAnswers::Await(Owner()->Name(), "VideoCallBack", [] { AnswerRefused("VideoCallBack"); });
+  JavaAnswers::Await(Owner()->Name(), "MsgCallBack", [] { AnswerRefused("MsgCallBack"); });
 }
 
 void ADManager::OpenAd(const std::string& adName, ADCallback callBackFun, AdStartCallback adStartFun) {
@@ -107,6 +114,7 @@ void ADManager::CloseAd(const std::string& adName) {
 
 EventToken ADManager::AddCallBackFun(const std::string& adName, ADCallback callBackFun) {
   RequireCallback(callBackFun != nullptr);
+  secondsUnanswered.try_emplace(adName, 0);
   return callFunDt[adName].Add(std::move(callBackFun));
 }
 

@@ -18,7 +18,10 @@ enum class CoolSplash { Show, Error, Close, Loading, OpenSuccess, OpenFail };
 /// The SDK's entry for every kind of ad, each named by its position. It keeps the game silent while a video
 /// plays. The game goes through ZNTOOL::AdManager instead.
 ///
-/// The callbacks given for one position all run on that position's next answer, once.
+/// The callbacks given for one position all run on that position's next answer, once. A video or
+/// interstitial that has had no answer for kMostSecondsUnanswered while the game is in front is over, as
+/// failed: on a phone it plays in front of the game, so time away from the game does not count, nor time
+/// when an answer has come and waits its turn.
 class ADManager : public Extend::MonoSingleton<ADManager, ADBase> {
  public:
   /// `param` is null when the ad was not even opened, or when its answer could not be read.
@@ -26,6 +29,8 @@ class ADManager : public Extend::MonoSingleton<ADManager, ADBase> {
   using AdStartCallback = std::function<void(bool playEnable, const std::string& adName)>;
   using AdClickCallback = std::function<void(const std::string& adName)>;
   using CoolSplashDelegate = std::function<void(CoolSplash status, const std::string& info)>;
+
+  static constexpr double kMostSecondsUnanswered = 15;
 
   void Describe(Fields& fields) override;
   void init() override;
@@ -93,16 +98,33 @@ class ADManager : public Extend::MonoSingleton<ADManager, ADBase> {
   void CoolSplashCallBack(const std::string& param);
 
  private:
+  using AdCallbacks = std::map<std::string, Event<ADResult, const ADParam*>>;
+
+  void OnFrame() override;
+  void OnPause(bool paused) override { isPaused = paused; }
+  void OnFocus(bool focused) override { hasFocus = focused; }
+
+  /// The one place where ads end: the callbacks of `kind` waiting for `position`, or for every position
+  /// when there is none, are taken out, the sound comes back, and they are called.
+  void Settle(AdCallbacks& kind, const std::optional<std::string>& position, ADResult result,
+              const ADParam* param);
+  void EndUnanswered();
+  /// A refused answer cannot name its position, so it ends every ad of its kind.
+  static void AnswerRefused(const std::string& message);
   void OpenWhenReady(const std::string& positionName, Action open);
   Routine ExecuteWhenAdReady(std::string positionName, Action open);
 
-  std::map<std::string, Event<ADResult, const ADParam*>> callFunDt;
+  AdCallbacks callFunDt;
   AdClickCallback adClickFun;
   std::map<std::string, Event<bool, const std::string&>> callOnShowFunDt;
-  std::map<std::string, Event<ADResult, const ADParam*>> msgCallFunDt;
+  AdCallbacks msgCallFunDt;
   CoolSplashDelegate coolSplashCallBack;
   /// The routines that wait for a position to be ready.
   std::map<std::string, RoutineHandle> ysEnumDics;
+  /// How long each position of callFunDt has waited for its answer with the game in front.
+  std::map<std::string, double> secondsUnanswered;
+  bool hasFocus = true;
+  bool isPaused = false;
 };
 
 }  // namespace Zn

@@ -1,11 +1,14 @@
-// ADManager's handlers of Java's answers. Each takes its callbacks out before it calls them, so that they
-// can open the same position again. An answer that cannot be read still ends what waits for it, as failed,
-// so that the game is never left silent for an answer that will not come.
+// ADManager's handlers of Java's answers, and the one place where ads end. The callbacks are taken out
+// before they are called, so that they can open the same position again. An answer that cannot be read,
+// names no position, is refused or never comes still ends what waits for it, as failed, so that the game
+// is never left silent for an answer that will not come.
 
 #include <algorithm>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/java/java_answers.h"
 #include "publisher/ads/ad_manager.h"
 #include "publisher/sdk/sound.h"
 
@@ -30,38 +33,69 @@ constexpr SplashWord kSplashWords[] = {
 
 constexpr int kMostVideoSeparators = 4;
 
-using AdCallbacks = std::map<std::string, Event<ADResult, const ADParam*>>;
-
-/// The position that an answer names, read as ADParam reads it, even when the rest cannot be read.
+/// The position that an answer names, read as ADParam reads it, even when the rest cannot be read; none
+/// for an empty name.
 std::optional<std::string> NamedPosition(std::string_view text) {
   const std::optional<Json> json = Json::Parse(text);
   if (!json || !json->IsObject() || (*json)["adName"].IsNull()) {
     return std::nullopt;
   }
-  return TextOf((*json)["adName"]);
+  std::string position = TextOf((*json)["adName"]);
+  return position.empty() ? std::nullopt : std::optional(std::move(position));
 }
 
-/// Ends as failed the callbacks of the position that an unreadable answer names, or, when it names none,
-/// every one that waits, since any of them may be the one it was meant for.
-void EndAsFailed(AdCallbacks& waiting, std::string_view text) {
+}  // namespace
+
+void ADManager::Settle(AdCallbacks& kind, const std::optional<std::string>& position, ADResult result,
+                       const ADParam* param) {
   AdCallbacks ending;
-  if (const std::optional<std::string> position = NamedPosition(text)) {
-    if (auto one = waiting.extract(*position)) {
-      ending.insert(std::move(one));
-    }
-  } else {
-    ending.swap(waiting);
+  if (!position) {
+    ending.swap(kind);
+  } else if (auto one = kind.extract(*position)) {
+    ending.insert(std::move(one));
   }
   if (ending.empty()) {
     return;
   }
+  for (const auto& [name, callbacks] : ending) {
+    if (&kind == &callFunDt) {
+      secondsUnanswered.erase(name);
+    }
+  }
   Extend::Sound::SoundOpen();
-  for (const auto& [position, callbacks] : ending) {
-    callbacks.Raise(ADResult::Failed, nullptr);
+  for (const auto& [name, callbacks] : ending) {
+    callbacks.Raise(result, param);
   }
 }
 
-}  // namespace
+void ADManager::AnswerRefused(const std::string& message) {
+  if (const Ref<ADManager> ads = ExistingInstance()) {
+    LogError("ADManager " + message + ": the answer was refused, so every ad waiting for one ends as failed");
+    ads->Settle(message == "VideoCallBack" ? ads->callFunDt : ads->msgCallFunDt, std::nullopt,
+                ADResult::Failed, nullptr);
+  }
+}
+
+void ADManager::OnFrame() {
+  std::erase_if(secondsUnanswered, [this](const auto& entry) { return !callFunDt.contains(entry.first); });
+  // A video's answer that waits its turn behind a flood of other messages has come.
+  if (hasFocus && !isPaused && !JavaAnswers::IsWaiting(Owner()->Name(), "VideoCallBack")) {
+    for (auto& [position, seconds] : secondsUnanswered) {
+      seconds += Clock::UnscaledDeltaTime();
+    }
+  }
+  EndUnanswered();
+}
+
+void ADManager::EndUnanswered() {
+  for (const auto& [position, seconds] : std::map(secondsUnanswered)) {
+    if (seconds >= kMostSecondsUnanswered) {
+      LogWarning("ADManager: no answer for " + position + " in " + ToText(kMostSecondsUnanswered) +
+                 " s, so it ends as failed");
+      Settle(callFunDt, position, ADResult::Failed, nullptr);
+    }
+  }
+}
 
 void ADManager::Describe(Fields& fields) {
   fields.Message("VideoCallBack", &ADManager::VideoCallBack);
@@ -78,14 +112,18 @@ void ADManager::VideoCallBack(const std::string& param) {
   if (!answer) {
     LogError(
         "ADManager VideoCallBack: the answer is not the JSON of an ADParam, so its video ends as failed");
-    EndAsFailed(callFunDt, param);
+    Settle(callFunDt, NamedPosition(param), ADResult::Failed, nullptr);
     return;
   }
   LogInfo("ADManager positionName = " + answer->adName);
-  if (const auto waiting = callFunDt.extract(answer->adName)) {
+  if (answer->adName.empty()) {
+    LogError("ADManager VideoCallBack: the answer names no position, so every video waiting ends as failed");
+    Settle(callFunDt, std::nullopt, ADResult::Failed, nullptr);
+    return;
+  }
+  if (callFunDt.contains(answer->adName)) {
     LogInfo("ADManager ecpm = " + ToText(answer->ecpm));
-    Extend::Sound::SoundOpen();
-    waiting.mapped().Raise(answer->GetResult(), &*answer);
+    Settle(callFunDt, answer->adName, answer->GetResult(), &*answer);
     LogInfo("ADManager openType = " + answer->openType);
   }
 }
@@ -98,13 +136,16 @@ void ADManager::MsgCallBack(const std::string& param) {
   const std::optional<ADParam> answer = FromJsonText<ADParam>(param);
   if (!answer) {
     LogError("ADManager MsgCallBack: the answer is not the JSON of an ADParam, so its ad ends as failed");
-    EndAsFailed(msgCallFunDt, param);
+    Settle(msgCallFunDt, NamedPosition(param), ADResult::Failed, nullptr);
     return;
   }
-  if (const auto waiting = msgCallFunDt.extract(answer->adName)) {
-    Extend::Sound::SoundOpen();
-    waiting.mapped().Raise(answer->GetResult(), &*answer);
+  if (answer->adName.empty()) {
+    LogError(
+        "ADManager MsgCallBack: the answer names no position, so every message ad waiting ends as failed");
+    Settle(msgCallFunDt, std::nullopt, ADResult::Failed, nullptr);
+    return;
   }
+  Settle(msgCallFunDt, answer->adName, answer->GetResult(), &*answer);
 }
 
 void ADManager::AdStart(const std::string& param) {

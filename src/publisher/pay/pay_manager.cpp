@@ -1,6 +1,7 @@
 #include "publisher/pay/pay_manager.h"
 
 #include "engine/core/text.h"
+#include "engine/java/java_answers.h"
 #include "engine/ui/canvas.h"
 #include "publisher/pay/pay_android.h"
 #include "publisher/sdk/log.h"
@@ -17,6 +18,9 @@ void PayManager::Describe(Fields& fields) {
 
 void PayManager::init() {
   UseInterface<PayAndroid>();
+  // A payment's answer is never lost to a flood of other messages.
+  JavaAnswers::Await(Owner()->Name(), "PayCheckCallBack", nullptr);
+  JavaAnswers::Await(Owner()->Name(), "OrderCheckCallBack", nullptr);
 }
 
 void PayManager::QueryOrderInGame(const std::string& orderId, OrderCallback callback) {

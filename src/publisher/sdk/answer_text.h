@@ -25,7 +25,8 @@ std::optional<T> ReadAnswer(std::string_view text) {
   return IsBlank(text) ? T() : FromJsonText<T>(text);
 }
 
-/// A text field of a record that the other side may also send as a number or a boolean.
+/// A text field of a record that the other side may also send as a number, a boolean or an object, read as
+/// its JSON: an answer is not thrown away, and a watched video not left unpaid, over an id sent as a number.
 struct LooseText : std::string {
   using std::string::string;
   using std::string::operator=;

@@ -72,6 +72,8 @@ TEST(LogTest, LinesAreAlikeWhenOnlyTheirNumbersDiffer) {
       {LogLevel::Info, "Shaders on Drake", "Shaders on Puff", false},
       {LogLevel::Error, "列表没有mix_cut音效", "列表没有explore_fix音效", false},
       {LogLevel::Info, "a-b", "a-1", false},
+      {LogLevel::Info, "dt 6.330667e-05 of 1E+2", "dt 0.5 of -3", true},
+      {LogLevel::Info, "at 2e", "at 2f", false},
   };
   for (const auto& [level, first, second, alike] : cases) {
     RepeatedLines repeated;
@@ -83,6 +85,35 @@ TEST(LogTest, LinesAreAlikeWhenOnlyTheirNumbersDiffer) {
   RepeatedLines repeated;
   repeated.Take({LogLevel::Info, "same"}, 0);
   EXPECT_THAT(repeated.Take({LogLevel::Error, "same"}, 0), testing::SizeIs(1)) << "nor are levels alike";
+}
+
+TEST(LogTest, ALongLineIsCutWhereACharacterBeginsWithHowMuchWasLeftOut) {
+  std::string heard;
+  LogWritten().Add([&](LogLevel, std::string_view text) { heard = text; });
+  std::string text = "x";
+  for (int letter = 0; letter < 100'000; ++letter) {
+    text += "é";
+  }
+  LogInfo(text);
+  EXPECT_LT(heard.size(), 4200);
+  // "x" and 2047 whole letters are kept.
+  EXPECT_THAT(heard, testing::EndsWith("é... (" + std::to_string(text.size() - 4095) + " bytes left out)"));
+}
+
+TEST(LogTest, TheTableOfAlikeLinesIsBoundedInBytesAsWellAsInKinds) {
+  RepeatedLines repeated;
+  repeated.Take({LogLevel::Info, "progress 1"}, 0);
+  repeated.Take({LogLevel::Info, "progress 2"}, 0.1);
+  // Far fewer kinds than the table may hold, but a few MB of them, all in one second.
+  bool keptBackWritten = false;
+  for (int kind = 0; kind < 400 && !keptBackWritten; ++kind) {
+    const std::string name = {static_cast<char>('a' + kind % 26), static_cast<char>('a' + kind / 26)};
+    for (const RepeatedLines::Line& line :
+         repeated.Take({LogLevel::Info, name + std::string(4000, '.')}, 0.2)) {
+      keptBackWritten = keptBackWritten || line.text == "progress 2";
+    }
+  }
+  EXPECT_TRUE(keptBackWritten) << "what the table held back is written before it grows past its bytes";
 }
 
 }  // namespace

@@ -135,6 +135,48 @@ TEST_F(AdsTest, AnUnreadableAnswerEndsOnlyThePositionItNamesAndOneThatNamesNoneE
   Answer("ADManager", "MsgCallBack", R"({"adName":"load_msg","status":true})");
   EXPECT_THAT(ended, ElementsAre("box failed", "gift failed", "message failed"));
   EXPECT_FALSE(AudioOutput::IsPaused());
+
+  sdk.ShowMsgAD("load_msg", nullptr, {}, record("message"), nullptr);
+  Answer("ADManager", "MsgCallBack", R"({"adResult":0})");
+  EXPECT_THAT(ended, testing::Contains("message failed").Times(2)) << "a readable answer that names none";
+}
+
+TEST_F(AdsTest, AReadableVideoAnswerThatNamesNoPositionEndsEveryVideoAsFailedAndTheNextOneOpens) {
+  java.results["isAdReady"] = true;
+  for (const char* nameless : {"", "{}", R"({"adResult":0})", R"({"adName":"","adResult":0})"}) {
+    Watch(ADNAME::fast_mfzs);
+    ads.OpenAd(ADNAME::active_plaqueA);
+    Answer("ADManager", "VideoCallBack", nameless);
+    EXPECT_FALSE(AudioOutput::IsPaused()) << nameless;
+  }
+  Watch(ADNAME::fast_mfzs);
+  EndVideo("fast_mfzs", 0);
+  EXPECT_THAT(results, ElementsAre(false, false, false, false, true));
+  EXPECT_THAT(java.CallsOf("openAd"), SizeIs(9));
+}
+
+TEST_F(AdsTest, AnAdUnansweredForFifteenSecondsWithTheGameInFrontEndsAsFailed) {
+  java.results["isAdReady"] = true;
+  Watch(ADNAME::fast_mfzs);
+  ads.OpenAd(ADNAME::active_plaqueA);
+  // Time away from the game does not count: the ad plays in front of it.
+  LifeCycle::NotifyFocus(false);
+  RunSeconds(20);
+  LifeCycle::NotifyFocus(true);
+  LifeCycle::NotifyPause(true);
+  RunSeconds(20);
+  LifeCycle::NotifyPause(false);
+  RunSeconds(ADManager::kMostSecondsUnanswered - 0.5);
+  EXPECT_THAT(results, IsEmpty());
+  EXPECT_TRUE(AudioOutput::IsPaused());
+
+  RunSeconds(1);
+  EXPECT_THAT(results, ElementsAre(false));
+  EXPECT_FALSE(AudioOutput::IsPaused());
+  EXPECT_TRUE(WasLogged("ADManager: no answer for active_plaqueA in 15 s, so it ends as failed"));
+  Watch(ADNAME::fast_mfzs);
+  EndVideo("fast_mfzs", 0);
+  EXPECT_THAT(results, ElementsAre(false, true)) << "the next video opens and pays";
 }
 
 TEST_F(AdsTest, SimulatedAdsNeedTheDebugMenuOrAReviewBuild) {

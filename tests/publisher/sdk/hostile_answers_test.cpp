@@ -7,6 +7,7 @@
 #include "publisher/core/services/net_cash_manager.h"
 #include "publisher/core/services/pvp_manager.h"
 #include "publisher/core/services/social_manager.h"
+#include "publisher/glue/ad_manager.h"
 #include "publisher/pay/pay_manager.h"
 #include "publisher/sdk_test.h"
 #include "support/json_damage.h"
@@ -190,7 +191,7 @@ TEST_F(HostileAnswersTest, AFullQueueDropsWhatComesAndSaysSoOnceUntilItHasEmptie
     for (size_t number = 0; number < JavaAnswers::kMostWaiting + 10; ++number) {
       JavaAnswers::Post("ADManager", "AdClicked", std::to_string(number));
     }
-    EXPECT_TRUE(JavaAnswers::DropIfFull());
+    EXPECT_TRUE(JavaAnswers::DropIfFull("ADManager", "AdClicked"));
   };
   const auto warnings = [this] {
     return std::ranges::count_if(logLines, [](const std::string& line) {
@@ -207,10 +208,34 @@ TEST_F(HostileAnswersTest, AFullQueueDropsWhatComesAndSaysSoOnceUntilItHasEmptie
   EXPECT_TRUE(std::ranges::is_sorted(clicks));
   EXPECT_EQ(warnings(), 1);
 
-  EXPECT_FALSE(JavaAnswers::DropIfFull());
+  EXPECT_FALSE(JavaAnswers::DropIfFull("ADManager", "AdClicked"));
   flood();
   RunFrames();
   EXPECT_EQ(warnings(), 2);
+}
+
+TEST_F(HostileAnswersTest, AnAdsOrAPaymentsAnswerGetsThroughAFullQueueInItsTurn) {
+  java.results["isAdReady"] = true;
+  size_t clicks = 0;
+  ADManager::Instance()->RegisterAdClickedCallFun([&](const std::string&) { ++clicks; });
+  std::vector<std::string> heard;
+  ZNTOOL::AdManager::Instance()->OpenAd(ZNTOOL::ADNAME::fast_mfzs, [&](bool paid) {
+    heard.push_back((paid ? "paid after " : "unpaid after ") + std::to_string(clicks));
+  });
+  PayManager::Instance()->ConsumeOrder("order", [&](int, const std::string& text) { heard.push_back(text); });
+
+  for (size_t number = 0; number < JavaAnswers::kMostWaiting + 10; ++number) {
+    JavaAnswers::Post("ADManager", "AdClicked", std::to_string(number));
+  }
+  JavaAnswers::Post("ADManager", "VideoCallBack", R"({"adName":"fast_mfzs","adResult":0})");
+  JavaAnswers::Post("PayManager", "OrderCheckCallBack", "1#consume#checked");
+  JavaAnswers::Post("ADManager", "AdClicked", "dropped");
+  for (int frame = 0; frame < 1000 && heard.size() < 2; ++frame) {
+    RunFrames();
+  }
+  EXPECT_THAT(heard,
+              testing::ElementsAre("paid after " + std::to_string(JavaAnswers::kMostWaiting), "checked"));
+  EXPECT_EQ(clicks, JavaAnswers::kMostWaiting);
 }
 
 TEST_F(HostileAnswersTest, AMessageThatNothingTakesIsOnlyLogged) {

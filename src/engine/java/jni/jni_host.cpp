@@ -15,17 +15,39 @@ constexpr std::chrono::milliseconds kPauseWhenFull{1};
 /// The game's own thread, which never waits for the queue.
 JNIEnv* gameThread = nullptr;
 
-/// The body of brewlets.engine.Messages.send. It runs on Java's threads, so no exception may leave it.
-void JNICALL Send(JNIEnv* env, jclass, jstring object, jstring message, jstring text) {
-  if (JavaAnswers::DropIfFull()) {
+/// Each UTF-16 unit of a Java text is at least one byte of its UTF-8, so a text's length tells, before it
+/// is read, when it is surely too long.
+size_t Units(JNIEnv* env, jstring text) {
+  return text == nullptr ? 0 : static_cast<size_t>(env->GetStringLength(text));
+}
+
+void Take(JNIEnv* env, jstring object, jstring message, jstring text) {
+  const size_t names = Units(env, object) + Units(env, message);
+  const size_t units = names + Units(env, text);
+  if (names > JavaAnswers::kMostMessageBytes) {
+    JavaAnswers::Refuse({}, {}, units);
+    return;
+  }
+  const JniScope java(env);
+  std::string objectName = java.FromJava(object);
+  std::string messageName = java.FromJava(message);
+  if (units > JavaAnswers::kMostMessageBytes) {
+    JavaAnswers::Refuse(std::move(objectName), std::move(messageName), units);
+    return;
+  }
+  if (JavaAnswers::DropIfFull(objectName, messageName)) {
     if (env != gameThread) {
       std::this_thread::sleep_for(kPauseWhenFull);
     }
     return;
   }
+  JavaAnswers::Post(std::move(objectName), std::move(messageName), java.FromJava(text));
+}
+
+/// The body of brewlets.engine.Messages.send. It runs on Java's threads, so no exception may leave it.
+void JNICALL Send(JNIEnv* env, jclass, jstring object, jstring message, jstring text) {
   try {
-    const JniScope java(env);
-    JavaAnswers::Post(java.FromJava(object), java.FromJava(message), java.FromJava(text));
+    Take(env, object, message, text);
   } catch (const std::exception& error) {
     env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), error.what());
   }
