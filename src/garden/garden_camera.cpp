@@ -47,13 +47,16 @@ void GardenCamera::Open(Ref<Camera> lens) {
     Lens::Of(*lens).FitTo(*cam);
   }
 
-  if (!grid.hasCameraPos || Normalized(grid.cameraOffset) == Vec3(0)) {
+  const bool hasSavedPose = grid.hasCameraPos && Normalized(grid.cameraOffset) != Vec3(0);
+  if (!hasSavedPose) {
     grid.hasCameraPos = true;
     grid.cameraPos = grid.worldOffset + kStartTarget;
     grid.cameraOffset = -cam->Owner()->Forward() * kStartDistance;
   }
   wantedCamPos = Vec3(grid.cameraPos.x, grid.worldOffset.y, grid.cameraPos.z);
-  ClampCameraWantedPositionStrict();
+  if (hasSavedPose) {
+    ClampCameraWantedPositionStrict();
+  }
   // Of the saved offset only the length can have changed in play; a damaged one keeps the view on the garden.
   wantedCamOffset = -cam->Owner()->Forward() * Clamp(Length(grid.cameraOffset), kNearest, kFarthest);
   camPos = wantedCamPos;

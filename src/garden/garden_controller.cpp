@@ -78,6 +78,7 @@ void GardenController::Check(Problems& problems) {
 }
 
 void GardenController::Show() {
+  // A count edited up to the largest number would overflow.
   PlayerData::SetTimesEnteredGarden(std::min(PlayerData::TimesEnteredGarden(), kMostVisits) + 1);
   Owner()->SetActive(true);
   CanvasController::Open(CanvasController::Panels::Garden);
@@ -118,7 +119,7 @@ void GardenController::OnEnable() {
   }
   GardenPool::Instance()->Init();
   grid = GardenStore::Load(WorldInRange(), grid);
-  if (GameManager::enableSuperCheat) {
+  if (GameManager::EnableSuperCheat) {
     FillCurrencies();
   }
   SetupGridObjs();
@@ -246,9 +247,8 @@ void GardenController::ClearOldObjects() {
   }
   brewlets.clear();
   superCreatures.clear();
-  uncollectedGems.clear();
+  // A world whose portal lies hidden has none: the last world's would take the gems mined here.
   portalPOI = nullptr;
-  eggPOI = nullptr;
 }
 
 void GardenController::SetGroundplane() {

@@ -209,8 +209,11 @@ class GardenController : public SingletonScene<GardenController> {
   void RestoreBrewlets();
   void ReleaseStrandedBrewlets();
   Ref<GardenBrewlet> CreateBrewletObj(const std::shared_ptr<BrewletData>& record);
-  /// Frees the job or the slot that a record holds.
+  void ReleaseSlotOf(const BrewletData& record);
+  /// Frees the job or the slot that a record of a Brewlet that is gone holds.
   void ReleaseWorkOf(const BrewletData& record);
+  /// Frees what a second record of a placed Brewlet holds, but not what the first one holds too.
+  void ReleaseWorkOfTwin(const BrewletData& record, const BrewletData& twin);
 
   // The first visits: garden_controller_tour.cpp.
   void StartTour();

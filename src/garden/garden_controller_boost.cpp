@@ -34,7 +34,7 @@ void GardenController::ExtendWorkSpeed() {
 }
 
 void GardenController::UpdateIncreaseWorkspeed() {
-  if (IncreasedWorkSpeed() && GardenClock::SecondsUntil(GardenGrid::IncreaseWorkSpeedTime()) <= 0) {
+  if (IncreasedWorkSpeed() && GardenGrid::IncreaseWorkSpeedTime() < GardenClock::Now()) {
     GardenGrid::SetIncreasedWorkSpeed(false);
     onUpdatedWorkSpeed.Raise(false);
   }

@@ -152,6 +152,7 @@ void GardenController::AddEggPOI(Vec2Int cell, bool postProcess) {
   const GardenSuperCreatureEgg::EggData egg{
       .endTimeTick = GardenClock::FromNow(GardenSuperCreatureEgg::EggData::kSeconds)};
   AddGardenPOI(GetDefaultBaseData(cell, CellType::Egg, kDefaultDuration, ToJsonText(egg)), postProcess);
+  eggPOI = GetGardenPOI(cell).As<GardenSuperCreatureEgg>();
 }
 
 void GardenController::AddBuildingPOI(Vec2Int cell, BuildingType buildingType, bool postProcess) {
@@ -173,6 +174,7 @@ void GardenController::AddPortalPOI(Vec2Int cell, bool postProcess) {
   const Vec2Int size = SizeOf<GardenPortal>(CellType::Portal);
   const std::string data = ToJsonText(GardenPortal::GardenPortalData{});
   AddGardenPOI(GetDefaultBaseData(cell, CellType::Portal, size, kDefaultDuration, data), postProcess);
+  // Rocks mined while the portal lay hidden have kept their gems for it.
   for (const Ref<GardenGemRock>& rock : std::vector(uncollectedGems)) {
     rock->DeliverGem();
   }

@@ -44,8 +44,14 @@ bool IsWorkReal(const GardenController& garden, const BrewletData& record) {
 void GardenController::RestoreBrewlets() {
   std::vector<std::shared_ptr<BrewletData>> gone;
   for (const std::shared_ptr<BrewletData>& record : grid.brewlets) {
-    if (!PlayerData::GetSavedBrewlet(record->brewletId) || FindBrewlet(record->brewletId)) {
+    if (!PlayerData::GetSavedBrewlet(record->brewletId)) {
       ReleaseWorkOf(*record);
+      gone.push_back(record);
+      continue;
+    }
+    // A damaged save may place one Brewlet twice: the first record is the one that stands.
+    if (const Ref<GardenBrewlet> twin = FindBrewlet(record->brewletId)) {
+      ReleaseWorkOfTwin(*record, *twin->brewletData);
       gone.push_back(record);
       continue;
     }
@@ -74,6 +80,7 @@ void GardenController::ReleaseStrandedBrewlets() {
 }
 
 Ref<GardenBrewlet> GardenController::CreateBrewletObj(const std::shared_ptr<BrewletData>& record) {
+  // A Brewlet dropped or saved while held off the grid would stand where no path leads.
   record->position = grid.ClampToGrid(record->position);
   const Ref<GardenBrewlet> brewlet = Instantiate(LevelAssets::Instance()->gardenBrewlet, Owner());
   brewlet->LoadData(record);
@@ -81,13 +88,30 @@ Ref<GardenBrewlet> GardenController::CreateBrewletObj(const std::shared_ptr<Brew
   return brewlet;
 }
 
-void GardenController::ReleaseWorkOf(const BrewletData& record) {
+void GardenController::ReleaseSlotOf(const BrewletData& record) {
   const auto building = GetGardenPOI(record.buildingPosition).As<GardenBuilding>();
   if (record.HasBuilding() && building) {
     building->ClearBrewletSlot(record.brewletId);
   }
+}
+
+void GardenController::ReleaseWorkOf(const BrewletData& record) {
+  ReleaseSlotOf(record);
   const Ref<GardenPOI> poi = GetGardenPOI(record.poiPosition);
   if (record.brewletState == BrewletState::ExecutingPOI && poi && poi->baseData->isExecuting) {
+    poi->CancelExecute();
+  }
+}
+
+void GardenController::ReleaseWorkOfTwin(const BrewletData& record, const BrewletData& twin) {
+  // Slots and jobs are held by id, so what the two records share is the twin's.
+  if (!twin.HasBuilding() || twin.buildingPosition != record.buildingPosition) {
+    ReleaseSlotOf(record);
+  }
+  const Ref<GardenPOI> poi = GetGardenPOI(record.poiPosition);
+  const bool isTwinsJob =
+      twin.brewletState == BrewletState::ExecutingPOI && twin.poiPosition == record.poiPosition;
+  if (record.brewletState == BrewletState::ExecutingPOI && poi && poi->baseData->isExecuting && !isTwinsJob) {
     poi->CancelExecute();
   }
 }
@@ -127,7 +151,13 @@ void GardenController::RemoveBrewlet(Ref<GardenBrewlet> brewlet) {
   if (!record) {
     return;
   }
-  ReleaseWorkOf(*brewlet->brewletData);
+  const BrewletData& data = *brewlet->brewletData;
+  if (data.brewletState == BrewletState::ExecutingPOI) {
+    if (const Ref<GardenPOI> poi = brewlet->CurrentPOI()) {
+      poi->CancelExecute();
+    }
+  }
+  ReleaseSlotOf(data);
   RemoveFirst(grid.brewlets, record);
   RemoveFirst(brewlets, brewlet);
   // So that it takes up no work in what is left of the frame.

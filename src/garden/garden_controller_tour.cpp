@@ -33,11 +33,14 @@ void GardenController::StartTour() {
       FocusOnPosition(cauldron->CenterPosition());
     }
   } else if (portalPOI && IsPortalTourDue(worldIdx)) {
+    // Asked only of a portal in sight: one that lies hidden keeps its tour until it is uncovered.
     if (worldIdx == kCauldronWorld) {
       UI_Garden::Panel()->ShowBar(false);
     }
     PlayerData::SetHasFocusedPortal(worldIdx, true);
     Hints()->HideTutorials();
+    // The garden's own routine, so that closing the garden ends the tour: otherwise its hint would be shown
+    // over the next screen. The portal and its objective animation are made anew when the garden opens again.
     StartRoutine(TourOfPortal(portalPOI));
   } else {
     showDragBrewletInTutorial = true;

@@ -59,6 +59,7 @@ void GardenInput::Reset() {
 
 void GardenInput::UpdateInput() {
   if (garden.view.SecondsSinceFocus() < kLockAfterFocus) {
+    // A Brewlet in hand is put down: the gesture that held it is over, and it would stay busy for good.
     Drop();
     Reset();
   } else if (Input::TouchCount() >= 2) {
@@ -141,6 +142,8 @@ void GardenInput::Press() {
   }
   touchedPOI = hit ? POIOf(hit->collider) : nullptr;
   if (touchedPOI) {
+    touchedPOI = OwnerIfOfKind(touchedPOI,
+                               {CellType::Shrub, CellType::Building, CellType::ManaTree, CellType::Portal});
     inputState = InputState::TouchPOI;
   } else {
     StartDrag(inputStartPos);

@@ -1,5 +1,7 @@
 #include "garden/tap_command.h"
 
+#include <algorithm>
+
 #include "engine/core/lists.h"
 #include "garden/agents/garden_brewlet.h"
 #include "garden/buildings/garden_building.h"
@@ -67,15 +69,22 @@ void RunKindAction(Ref<GardenPOI> poi) {
 
 }  // namespace
 
+Ref<GardenPOI> OwnerIfOfKind(Ref<GardenPOI> poi, std::initializer_list<CellType> kinds) {
+  if (poi->baseData->cellType != CellType::MultiCell) {
+    return poi;
+  }
+  const Ref<GardenPOI> owner = poi->OwnerPOI();
+  return std::ranges::find(kinds, owner->baseData->cellType) != kinds.end() ? owner : poi;
+}
+
 bool RunTapCommand(GardenController& garden, Ref<GardenPOI> touched) {
   // It may have been cleared between the press and the release.
   if (!touched->IsRunning()) {
     return false;
   }
-  // Only a hidden area is worked cell by cell.
-  if (!GardenController::IsPOICellType(touched, CellType::HiddenBuilding)) {
-    touched = touched->OwnerPOI();
-  }
+  // A hidden area is cleared cell by cell, so its cells stay the target.
+  touched = OwnerIfOfKind(touched, {CellType::Building, CellType::ManaTree, CellType::Portal,
+                                    CellType::PortalGem, CellType::Cauldron});
   if (SendToWork(garden, touched)) {
     return true;
   }

@@ -42,6 +42,24 @@ TEST_F(GardenPoints, TheSuperCreatureDoesNotBiteInAClosedGarden) {
   EXPECT_EQ(PlayerData::Wood(), 0);
 }
 
+TEST_F(GardenPoints, OnlyTheEggLaidInThisOpeningOrASuperCreatureStopsAnEgg) {
+  const auto layAfterReopening = [this](Vec2Int cell) {
+    Reopen();
+    RunFrames();
+    garden->AddEggPOI(cell);
+    return TypeAt(cell);
+  };
+  garden->AddSuperCreature({0, 0});
+  garden->AddEggPOI({1, 1});
+  EXPECT_EQ(TypeAt({1, 1}), CellType::Empty);
+  EXPECT_EQ(layAfterReopening({1, 1}), CellType::Egg);
+
+  garden->AddEggPOI({2, 2});
+  EXPECT_EQ(TypeAt({2, 2}), CellType::Empty);
+  EXPECT_EQ(layAfterReopening({2, 2}), CellType::Egg);
+  EXPECT_EQ(TypeAt({1, 1}), CellType::Egg);
+}
+
 TEST_F(GardenPoints, AGemMinedWhileThePortalLiesHiddenIsNotLost) {
   garden->AddPortalGemPOI({0, 5}, PortalGems::Green);
   const std::string hidden = R"({"hiddenBuildingType":2})";

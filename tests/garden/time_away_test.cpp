@@ -416,6 +416,35 @@ INSTANTIATE_TEST_SUITE_P(Garden, JobOnAJoblessPoint,
                                          JoblessCase{"ManaTreeSecondary", CellType::ManaTree, false}),
                          testing::PrintToStringParamName());
 
+class SavedTwice : public TimeAway, public testing::WithParamInterface<bool> {};
+
+// A damaged save that places one Brewlet twice. Its slot and its job are held by its id, so dropping the
+// second record must leave the first one's work alone.
+TEST_P(SavedTwice, StandsOnceAndKeepsItsWork) {
+  const bool inBuilding = GetParam();
+  if (inBuilding) {
+    SeatInBuilding();
+  } else {
+    StartJob(50, 100);
+  }
+  garden->grid.brewlets.push_back(std::make_shared<BrewletData>(Worker()));
+  Reopen(10);
+  RunFrames();
+  EXPECT_EQ(garden->grid.brewlets.size(), 1);
+  ASSERT_EQ(garden->brewlets.size(), 1);
+  if (inBuilding) {
+    EXPECT_EQ(Worker().brewletState, BrewletState::InBuilding);
+    EXPECT_FALSE(At<GardenBuilding>({1, 0})->HasEmptyBrewletSlot());
+  } else {
+    EXPECT_EQ(Worker().brewletState, BrewletState::ExecutingPOI);
+    EXPECT_TRUE(garden->grid.GetCell(kJobCell)->isExecuting);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Garden, SavedTwice, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "InABuilding" : "AtAJob";
+});
+
 TEST_F(TimeAway, TheJobOfABrewletThatWasMergedAwayIsFreeAgain) {
   StartJob(50, 100);
   PlayerData::GetSavedBrewlets()->brewlets.front()->brewletId = 99;

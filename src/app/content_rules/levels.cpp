@@ -59,7 +59,7 @@ void CheckRecipe(Level& level, Problems& problems) {
 
 void CheckMergeLevel(const LevelAssets& assets, Problems& problems) {
   const Ref<Level> merge = HasIndex(assets.levels, kMergeLevelIdx) ? assets.levels[kMergeLevelIdx] : nullptr;
-  if (!merge || !merge->isBrewletMergeLevel || Contains(LevelAssets::Funnel()->levelsObjects, merge)) {
+  if (!merge || !merge->isBrewletMergeLevel || Contains(LevelAssets::Funnel()->LevelsObjects, merge)) {
     problems.Report("templates/Levels: the tenth by name must be the merge level, and not in the funnel");
     return;
   }

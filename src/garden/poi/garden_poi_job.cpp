@@ -43,7 +43,7 @@ int64_t GardenPOI::Boosted(int64_t tick) {
 }
 
 void GardenPOI::Execute(Ref<GardenBrewlet> brewlet, const Action& onUpdate) {
-  if (GameManager::enableSuperCheat) {
+  if (GameManager::EnableSuperCheat) {
     baseData->executeDuration = 0;
   }
   BrewletData& worker = *brewlet->brewletData;

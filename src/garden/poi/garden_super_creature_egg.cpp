@@ -33,7 +33,6 @@ void GardenSuperCreatureEgg::LoadCellData() {
   data.isBeingWatched = false;
   baseData->isReadyToExecute = false;
   FitCollider();
-  Controller()->eggPOI = this;
 }
 
 void GardenSuperCreatureEgg::OnFrame() {

@@ -55,7 +55,7 @@ void LevelAssets::OnValueChanged() {
 }
 
 const LevelAssets::LevelFunnelData* LevelAssets::CurrentLevelFunnelData() const {
-  return FindRecord(funnelDataList, &LevelFunnelData::funnelName, selectedLevelFunnelId);
+  return FindRecord(funnelDataList, &LevelFunnelData::funnelName, SelectedLevelFunnelId);
 }
 
 Ref<LevelFunnel> LevelAssets::Funnel() {

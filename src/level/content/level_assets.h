@@ -122,7 +122,7 @@ class LevelAssets : public SingletonAssetCustom<LevelAssets> {
   std::vector<RVChestLootTier> rvChestLootTable;
   int chestCrystalRewardAmount = 10;
   int chestRVCrystalRewardAmount = 100;
-  std::string selectedLevelFunnelId;
+  std::string SelectedLevelFunnelId;
   std::vector<LevelFunnelData> funnelDataList;
   std::vector<std::string> levelFunnelNames;
 

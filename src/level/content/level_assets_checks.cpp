@@ -9,6 +9,8 @@
 
 namespace {
 
+// The log holds text alone, with no object to point at: each message names its ingredient or body instead,
+// at the end of its text.
 void ValidateContribution(const IngredientBase& ingredient) {
   const IngredientPrizeContribution& gift = ingredient.prizeContribution;
   using Type = IngredientPrizeContribution::ContributionType;
@@ -65,7 +67,7 @@ void LevelAssets::Check(Problems& problems) {
   RunGuarded("ValidateStuff", [this] { ValidateStuff(); });
   LogWritten().Remove(listening);
 
-  if (GetAmountOfLevels() == 0 || Contains(Funnel()->levelsObjects, nullptr)) {
+  if (GetAmountOfLevels() == 0 || Contains(Funnel()->LevelsObjects, nullptr)) {
     problems.Report("the selected funnel must list levels, all from the folder Levels");
   }
   if (ingredientGroups.empty() || rvChestLootTable.empty()) {

@@ -51,7 +51,7 @@ void LevelAssets::Describe(Fields& fields) {
   fields.Value("rvChestLootTable", rvChestLootTable);
   fields.Value("chestCrystalRewardAmount", chestCrystalRewardAmount);
   fields.Value("chestRVCrystalRewardAmount", chestRVCrystalRewardAmount);
-  fields.Value("selectedLevelFunnelId", selectedLevelFunnelId);
+  fields.Value("SelectedLevelFunnelId", SelectedLevelFunnelId);
   fields.Value("funnelDataList", funnelDataList);
 
   fields.Value("groupedIngredientsPrefab", groupedIngredientsPrefab);

@@ -25,22 +25,22 @@ void LevelFunnel::Describe(Fields& fields) {
 }
 
 Ref<Level> LevelFunnel::GetLevel(int aLevel) const {
-  return levelsObjects.at(aLevel);
+  return LevelsObjects.at(aLevel);
 }
 
 Ref<Level> LevelFunnel::GetLevel(const std::string& aLevelName) const {
-  return FindNamed(levelsObjects, aLevelName);
+  return FindNamed(LevelsObjects, aLevelName);
 }
 
 int LevelFunnel::GetAmountOfLevels() const {
-  return Count(levelsObjects);
+  return Count(LevelsObjects);
 }
 
 void LevelFunnel::OnValueChanged() {
-  levelsObjects.clear();
+  LevelsObjects.clear();
   for (const LevelFnnelClass& entry : levels) {
     if (entry.obj) {
-      levelsObjects.push_back(LevelAssets::GetLevelFromResources(entry.obj->Name()));
+      LevelsObjects.push_back(LevelAssets::GetLevelFromResources(entry.obj->Name()));
     }
   }
 }

@@ -29,7 +29,7 @@ class LevelFunnel : public Asset {
   std::vector<LevelFnnelClass> levels;
   /// `levels`, resolved. An entry is empty where the catalogue has no level of that name. It is not read from
   /// content: only the funnel in play is ever asked, and it is resolved whenever the catalogue loads.
-  std::vector<Ref<Level>> levelsObjects;
+  std::vector<Ref<Level>> LevelsObjects;
   bool levelsFolded = false;
   bool unlockIngredientsWithRV = false;
   bool finishConstructionRV = false;

@@ -44,7 +44,7 @@ std::string BrewletImages::IconPath(int brewletId) {
   return Format("{0}brewlet_icon_{1}.png", IconFolder(), brewletId);
 }
 
-std::shared_ptr<Sprite> BrewletImages::Photograph(int brewletId) {
+std::shared_ptr<Sprite> BrewletImages::Photograph(int brewletId, const Action& beforePicture) {
   const Ref<BrewletImages> studio = Instance();
   studio->Owner()->SetActive(true);
   studio->PrepBrewlet(brewletId);
@@ -52,6 +52,7 @@ std::shared_ptr<Sprite> BrewletImages::Photograph(int brewletId) {
   if (studio->brewlet && studio->brewlet->anim) {
     studio->brewlet->anim->Play("Idle");
   }
+  CallIfSet(beforePicture);
   return TakeBrewletPicture(brewletId);
 }
 

@@ -18,8 +18,9 @@ class BrewletImages : public SingletonScene<BrewletImages> {
   void Describe(Fields& fields) override;
   void OnValueChanged() override {}
 
-  /// All the steps of a picture. Null when the Brewlet has no model.
-  static std::shared_ptr<Sprite> Photograph(int brewletId);
+  /// All the steps of a picture, with `beforePicture` run just before it is taken. Null when the Brewlet
+  /// has no model.
+  static std::shared_ptr<Sprite> Photograph(int brewletId, const Action& beforePicture = {});
   /// From this run's cache or from its file; null when there is no sound file.
   static std::shared_ptr<Sprite> LoadSprite(int brewletId);
   static std::string IconPath(int brewletId);

@@ -29,5 +29,6 @@ std::string BrewletNames::GetName() {
     LogError("All brewlet names have been used!");
     choices = brewletNames;
   }
+  // With no names at all there is nothing to draw from: the Brewlet goes without a first name.
   return choices.empty() ? "" : choices[Random().Int(0, Count(choices))];
 }

@@ -37,7 +37,8 @@ void Level::Hatch() {
   if (!isBrewletMergeLevel) {
     AdvanceSelectedLevel();
   }
-  // The Brewlet, its crystals and the advance reach the disk together.
+  // The Brewlet, its crystals and the advance reach the disk together: the Brewlets are held in memory, so
+  // another flush would write the advance without the Brewlet, and a crash would then lose it for good.
   PlayerData::SaveBrewletsToDisk();
   Preferences::Flush();
 
@@ -98,6 +99,11 @@ void Level::SavePrize(const std::vector<IngredientPrizeContribution>& contributi
   brewlet->ingredients = addedIngredients;
   savedBrewletId = PlayerData::SaveBrewlet(brewlet);
   manaCrystalsEarned = kCrystalsPerBrewlet;
-  BrewletImages::Photograph(savedBrewletId);
-  ZNTOOL::AudioManager::OpenAudio(AudioType::mix_success);
+  const Action success = [] { ZNTOOL::AudioManager::OpenAudio(AudioType::mix_success); };
+  // A brewed Brewlet is heard before its picture is taken, a merged one after.
+  const bool isMerged = tier > 0;
+  BrewletImages::Photograph(savedBrewletId, isMerged ? Action() : success);
+  if (isMerged) {
+    success();
+  }
 }

@@ -53,7 +53,7 @@ void FreeStir::OnFrame() {
   }
   if (isPressing && Input::PointerHeld()) {
     if (!std::exchange(audioIsPlaying, true)) {
-      sound = SoundManager::PlayLooping("Stirring", 1, 0);
+      a = SoundManager::PlayLooping("Stirring", 1, 0);
     }
     MoveSpoonBy(pointer - lastInput);
   }
@@ -77,10 +77,10 @@ void FreeStir::MoveSpoonBy(Vec2 pixels) {
 }
 
 void FreeStir::StopSound() {
-  if (sound) {
-    sound->StopSound();
+  if (a) {
+    a->StopSound();
   }
   // The source goes back to its pool, where another sound may take it.
-  sound = nullptr;
+  a = nullptr;
   audioIsPlaying = false;
 }

@@ -35,5 +35,6 @@ class FreeStir : public Component {
   /// The tilt, as Euler angles.
   Vec3 lRot;
   Vec2 lastInput;
-  Ref<AudioSourceCtrl> sound;
+  /// The stirring loop's source, while it plays.
+  Ref<AudioSourceCtrl> a;
 };

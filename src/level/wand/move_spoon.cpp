@@ -68,6 +68,7 @@ void ClearStains() {
 
 std::vector<Ref<SceneObject>> MoveSpoon::objectsInCauldron;
 std::vector<Ref<SceneObject>> MoveSpoon::toDelete;
+std::vector<Vec3> MoveSpoon::startScales;
 
 void MoveSpoon::StartRipples(Ref<SceneObject> object) {
   for (const Ref<SceneObject>& child : object->Children()) {
@@ -104,10 +105,6 @@ void MoveSpoon::OnFirstFrame() {
   StartRipples(Owner());
 }
 
-void MoveSpoon::OnDestroy() {
-  SetMixingSound(false);
-}
-
 void MoveSpoon::UpdateWand(Ref<Wand> chosen) {
   wand = chosen->Owner();
   wand->SetParent(wandPivot);
@@ -117,15 +114,16 @@ void MoveSpoon::StartStir(Action p) {
   Hints()->ShowTutorial(UI_Tutorial::TutorialID::mix);
   ingame->SetInstructionText("Mix!");
   ToggleAllPsEmission(true);
-  shrinking.clear();
-  for (const Ref<SceneObject>& object : objectsInCauldron) {
-    if (object) {
-      shrinking.push_back({object, object->LocalScale()});
-    }
+  startScales.clear();
+  _objectsInCauldron.insert(_objectsInCauldron.end(), objectsInCauldron.begin(), objectsInCauldron.end());
+  std::erase(_objectsInCauldron, nullptr);
+  for (const Ref<SceneObject>& object : _objectsInCauldron) {
+    startScales.push_back(object->LocalScale());
   }
-  // The anchor, since the last step of the move that brought the wand here is still to come.
-  wantedPos = Level::Current()->wandAnimation->Anchor(WandPosition::CauldronPosition)->Position();
-  wantedPos.y = liquidTransform->Position().y;
+  // Where it stands, on the liquid's surface.
+  rb->SetPosition(Owner()->Position());
+  const Vec3 startPos = rb->Position();
+  wantedPos = {startPos.x, liquidTransform->Position().y, startPos.z};
   progress = 0;
   isPressing = false;
   isStirring = true;
@@ -136,7 +134,8 @@ void MoveSpoon::StartStir(Action p) {
 }
 
 void MoveSpoon::OnPhysicsStep() {
-  // It is enabled on its way to the first stir, while the level is still moving it.
+  // It is enabled on its way to the first stir, while the level is still moving it: its pull would
+  // override that move and hold the wand back.
   if (!isStirring) {
     return;
   }
@@ -196,7 +195,7 @@ void MoveSpoon::FinishStir() {
 }
 
 void MoveSpoon::SetMixingSound(bool on) {
-  if (std::exchange(mixingSoundIsOn, on) != on) {
+  if (std::exchange(state1, on) != on) {
     ZNTOOL::AudioManager::OpenAudio(AudioType::mix_mixing, on);
   }
 }
@@ -213,9 +212,9 @@ void MoveSpoon::ClearPs() {
 }
 
 void MoveSpoon::SetObjectInCauldronScale(float t) {
-  for (const auto& [object, startScale] : shrinking) {
-    if (object) {
-      object->SetLocalScale(Lerp(startScale, Vec3(0), t));
+  for (std::size_t i = 0; i < _objectsInCauldron.size(); ++i) {
+    if (_objectsInCauldron[i]) {
+      _objectsInCauldron[i]->SetLocalScale(Lerp(startScales[i], Vec3(0), t));
     }
   }
 }

@@ -41,15 +41,12 @@ class MoveSpoon : public Component {
   Ref<SceneObject> wand;
 
  private:
-  struct Shrinking {
-    Ref<SceneObject> object;
-    Vec3 startScale;
-  };
+  /// The local scales of this stir's shrinking objects as it started, in their order.
+  static std::vector<Vec3> startScales;
 
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnPhysicsStep() override;
-  void OnDestroy() override;
   void Drag();
   void Stir(Vec3 delta);
   void FinishStir();
@@ -58,13 +55,15 @@ class MoveSpoon : public Component {
   void ClearPs();
   void SetObjectInCauldronScale(float t);
 
-  std::vector<Shrinking> shrinking;
+  /// What shrinks in this stir.
+  std::vector<Ref<SceneObject>> _objectsInCauldron;
   std::vector<Ref<ParticleEmitter>> allPs;
   Ref<Camera> cam;
   Ref<UI_Ingame> ingame;
   bool isStirring = false;
   bool isPressing = false;
-  bool mixingSoundIsOn = false;
+  /// Whether the mixing sound plays.
+  bool state1 = false;
   /// Where the pointer last met the liquid's plane.
   Vec3 lastPress;
   Vec3 wantedPos;

@@ -42,7 +42,7 @@ void UnlockAllWands() {
 }
 
 void SuperCheat() {
-  GameManager::enableSuperCheat = true;
+  GameManager::EnableSuperCheat = true;
   if (PlayerData::SelectedLevelIdx() <= 0) {
     PlayerData::SetSelectedLevelIdx(kSuperCheatLevel);
   }

@@ -177,6 +177,7 @@ bool GameManager::ShowInterstitial(const std::string& /*location*/, const Action
     return false;
   }
   Clock::SetTimeScale(1);
+  isShowingInterstitial = false;
   // A garden job that ended while the game was closed gets here before the first level is built.
   if (const Ref<Level> level = Level::Current()) {
     level->ToggleRTCameras(true);

@@ -58,7 +58,7 @@ class GameManager : public GameManagerBase<GameManager> {
   /// Whether mini levels are reported for each group rather than for each station.
   static inline bool miniLevelEventsForGroups = false;
   /// Set from the debug menu: the garden's currencies are filled and its jobs take no time.
-  static inline bool enableSuperCheat = false;
+  static inline bool EnableSuperCheat = false;
 
   Ref<Camera> beastiaryCam;
   Ref<Light> mainLight;

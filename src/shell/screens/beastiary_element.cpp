@@ -67,6 +67,8 @@ void BeastiaryElement::PrepBrewlet(const UI_Beastiary::Entry& entry) {
   Owner()->SetActive(true);
   ShowIngredients(entry.ingredients);
   const bool isBrewed = entry.tier.has_value();
+  // Name and tag come first, so that a cell whose body has no model still names it, and its tag still counts
+  // as seen when the popup closes.
   brewletName->SetText(isBrewed ? entry.name : "???");
   newTag->SetActive(isBrewed && PlayerData::ShouldShowAsNewInBeastiary(entry.ingredients));
   if (newTag->IsActive()) {
@@ -129,8 +131,5 @@ void BeastiaryElement::PoseBody(int tier) {
   model.SetLocalScale(Vec3(tier > 0 ? 45 : 60));
   model.SetLocalPosition({0, -250, 0});
   model.SetLocalRotation({});
-  // One that stays in view as the list scrolls breathes on without a jump.
-  if (brewlet->anim->CurrentState() != "Idle") {
-    brewlet->anim->Play("Idle", 1);
-  }
+  brewlet->anim->Play("Idle", 1);
 }

@@ -19,15 +19,21 @@ std::optional<BeastiaryPage::Names> ListedNames(BeastiaryPage::Names names, int 
   return belongs ? std::optional(std::move(names)) : std::nullopt;
 }
 
-/// By each index in turn; an id that has run out comes last.
-bool ComesBefore(const BeastiaryPage::Combination& a, const BeastiaryPage::Combination& b) {
-  const auto padded = [](BeastiaryPage::EntryId id) {
-    id.resize(BeastiaryPage::kMostIngredients, std::numeric_limits<int>::max());
-    return id;
+/// By each of the first `positions` indexes in turn; an id that has run out comes last.
+bool ComesBefore(const BeastiaryPage::Combination& a, const BeastiaryPage::Combination& b, int positions) {
+  const auto at = [](const BeastiaryPage::EntryId& id, int position) {
+    return position < Count(id) ? id[position] : std::numeric_limits<int>::max();
   };
-  return padded(a.id) < padded(b.id);
+  for (int position = 0; position < positions; ++position) {
+    if (at(a.id, position) != at(b.id, position)) {
+      return at(a.id, position) < at(b.id, position);
+    }
+  }
+  return false;
 }
 
+// A brew is known by its ingredients in any order, as the save knows it: compared by their indexes in order,
+// a brew made in another order would be listed twice, or also shown as still to be found.
 auto HasIngredients(const BeastiaryPage::Names& names) {
   return [&names](const BeastiaryPage::Combination& combination) {
     return std::ranges::is_permutation(combination.ingredients, names);
@@ -78,7 +84,14 @@ void BeastiaryPage::AddCollected(const std::vector<BrewletCombination>& brewed) 
       listed->tier = std::max(*listed->tier, saved.tier);
     }
   }
-  std::ranges::stable_sort(allBrewlets, ComesBefore);
+  if (allBrewlets.empty()) {
+    return;
+  }
+  // As many indexes count as the first brew listed has.
+  const int positions = Count(allBrewlets.front().id);
+  std::ranges::stable_sort(allBrewlets, [positions](const Combination& a, const Combination& b) {
+    return ComesBefore(a, b, positions);
+  });
 }
 
 void BeastiaryPage::AddLocked() {

@@ -17,6 +17,8 @@ class BeastiaryPage {
 
   struct Combination {
     EntryId id;
+    /// A brew keeps the names it was made of. Read back from its indexes, a brew with a name outside the
+    /// group of its place would be shown as another, and black.
     Names ingredients;
     /// The highest that was reached; nothing until it has been brewed.
     std::optional<int> tier;
@@ -39,7 +41,8 @@ class BeastiaryPage {
  private:
   void AddCollected(const std::vector<BrewletCombination>& brewed);
   void AddLocked();
-  /// Nothing when the catalogue lacks one of the names.
+  /// Nothing when the catalogue lacks one of the names: a save may hold a brew of an ingredient that has
+  /// since been removed, and that brew is left out rather than given an index of no ingredient.
   std::optional<EntryId> IdOf(const Names& names) const;
   /// Nothing when an index lies outside its group.
   std::optional<Names> NamesOf(const EntryId& id) const;

@@ -40,6 +40,7 @@ void BrewletElement::Setup(std::shared_ptr<SavedBrewlet> brewlet) {
   if (!picture) {
     picture = BrewletImages::Photograph(savedBrewlet->brewletId);
   }
+  // Without a picture, when the Brewlet cannot be built for one, the image would be drawn as a plain box.
   brewletImg->SetEnabled(picture != nullptr);
   brewletImg->SetSprite(std::move(picture));
   newTag->SetActive(!savedBrewlet->hideNewTag);

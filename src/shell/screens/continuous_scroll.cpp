@@ -101,7 +101,8 @@ void ContinuousScroll::EnsureElementCount() {
 }
 
 // The count is checked on every pass, forced ones too: a turn of the screen forces one, and the buttons
-// that its new columns need would otherwise wait unplaced until the list scrolled.
+// that its new columns need would otherwise wait unplaced until the list scrolled. For the same reason a
+// pass that changes the count places every button.
 void ContinuousScroll::TryPlaceElements(bool force) {
   const int countBefore = Count(elements);
   EnsureElementCount();

@@ -26,6 +26,8 @@ void MainProgressDots::Describe(Fields& fields) {
 
 void MainProgressDots::OnEnable() {
   GrowList(dots, dotTemplate, kDotCount);
+  // A negative index, which a damaged save may hold, would mark no dot as current, and below -4 it would
+  // ask for levels before the first.
   const int selected = std::max(PlayerData::SelectedLevelIdx(), 0);
   const int levelCount = LevelAssets::Funnel()->GetAmountOfLevels();
   const int first = selected - selected % kDotCount;

@@ -7,6 +7,8 @@
 
 Ref<SceneObject> PrizeDisplay::ShowModel(Ref<SceneObject> original, Ref<SceneObject> pivot) {
   const Ref<SceneObject> model = Instantiate(original, pivot);
+  // All of the model, however deep: a part left on its own layer would not be drawn over the screen, and a
+  // loose body would fall out of the popup.
   model->SetLayerWithChildren(Layers::IndexOf("UI"));
   for (const Ref<RigidBody>& body : model->GetAllInChildren<RigidBody>(Inactive::Include)) {
     body->SetKinematic(true);
@@ -17,6 +19,7 @@ Ref<SceneObject> PrizeDisplay::ShowModel(Ref<SceneObject> original, Ref<SceneObj
 Ref<SceneObject> PrizeDisplay::ShowIngredient(Ref<IngredientBase> ingredient, Ref<SceneObject> pivot,
                                               Ref<SceneObject> rarity) {
   const Ref<SceneObject> model = ShowModel(ingredient->Owner(), pivot);
+  // Coloured as on the shelf: a powder or a melt takes its ingredient's colour only from this call.
   model->Get<IngredientBase>()->SetColors(0);
   model->SetLocalPosition(ingredient->rewardPositoin);
   model->SetLocalEulerAngles(ingredient->rewardRotation);

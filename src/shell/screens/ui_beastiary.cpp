@@ -180,6 +180,7 @@ void UI_Beastiary::OnQuit() {
 }
 
 void UI_Beastiary::InitGrid() {
+  // A last row that is not full counts too, or it could never be scrolled into view.
   const int rowCount = (TotalEntryCount() + brewletsPrRow - 1) / brewletsPrRow;
   content->SetHeight((elementSize.y + spacing) * static_cast<float>(rowCount) + spacing);
   elementTemplate->Get<UiRect>()->SetSize(elementSize);

@@ -26,7 +26,8 @@ class UI_Beastiary : public UI_Popup {
     /// The tribe name.
     std::string name;
     BrewletRarity rarity = BrewletRarity::Common;
-    /// Nothing until it has been brewed.
+    /// Nothing until it has been brewed. It comes with the page's list of brews: a brew of six is listed
+    /// without its second colour, and a search among the saved brews of five would leave it black.
     std::optional<int> tier;
   };
 
@@ -57,7 +58,8 @@ class UI_Beastiary : public UI_Popup {
 
   void InitGrid();
   int FirstVisibleRow() const;
-  /// After a mere scroll, the rows that stay in view need not be dressed again.
+  /// After a mere scroll, the rows that stay in view already show their entries: dressing them again would
+  /// cost a frame of scrolling four rows' work in place of one.
   void SetElementPositions(bool onlyNewRows = false);
   void PlaceElement(BeastiaryElement& element, int row, int column);
   void CommitShownAsNew();

@@ -37,6 +37,8 @@ void GoToMainMenu() {
   CanvasController::GetOverlay<UI_Tutorial>()->HideTutorials();
   CanvasController::ClosePanel(CanvasController::Panels::Garden);
   UI_Garden::LeaveGarden();
+  // As the garden's own way back does: the menu's garden button asked for the floating ad to be hidden, and
+  // nothing else would take that back.
   UI_Garden::AllowFloatingAd();
 }
 

@@ -151,6 +151,7 @@ void UI_GameOver::ShowBrewlet() {
       level && level->prize ? PlayerData::GetSavedBrewlet(level->savedBrewletId) : nullptr;
   const SavedBrewlet shown = saved ? *saved : SavedBrewlet();
   brewletName->SetText(shown.firstName);
+  // With no Brewlet hatched there is no brew to report: the event would count a failed brew as made.
   if (saved) {
     TJ::Self_Mix_Monsters(shown.firstName);
   }
@@ -164,6 +165,8 @@ void UI_GameOver::ShowIngredients(const std::vector<std::string>& names) {
   ingredientIconTemplate->Owner()->SetActive(false);
   ShrinkList(ingredientIcons, 0);
   for (const std::string& name : names) {
+    // A Brewlet saved with an ingredient that the catalogue no longer holds shows the others: an icon
+    // taken from no ingredient would end the presentation, and the popup would never open.
     if (const Ref<IngredientBase> ingredient = LevelAssets::GetIngredient(name)) {
       const Ref<Image> icon = ingredientIcons.emplace_back(ShowCopyOf(ingredientIconTemplate));
       icon->Owner()->SetName(name);

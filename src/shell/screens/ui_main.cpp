@@ -49,11 +49,15 @@ void UI_Main::ClickedSettings() {
 }
 
 void UI_Main::ClickedLevelSelect() {
-  Close([] { CanvasController::Open(CanvasController::Panels::LevelSelect); });
+  Close();
+  CanvasController::Open(CanvasController::Panels::LevelSelect);
 }
 
 void UI_Main::ClickedGarden() {
-  UI_FadeToBlack::Fade(WhileAlive([this] { Close([] { GardenController::Instance()->Show(); }); }));
+  UI_FadeToBlack::Fade(WhileAlive([this] {
+    Close();
+    GardenController::Instance()->Show();
+  }));
   HideFloatingAd();
   ZNTOOL::AudioManager::OpenAudio(AudioType::click_btn);
 }

@@ -169,10 +169,10 @@ void PlayVideos(Journey& journey) {
   journey.PrepareSave(LayEgg);
   journey.Launch([](Player& player) {
     EnterGarden(player);
-    LookAt(player, Garden().eggPOI->CenterPosition());
+    const Ref<GardenSuperCreatureEgg> egg = FirstPoint<GardenSuperCreatureEgg>();
+    LookAt(player, egg->CenterPosition());
     // The camera shows the buildings first, and a tap waits until it has.
     player.Wait(1);
-    TakeOfferAt(player, ADNAME::upgrade_dj_mfzs, Garden().eggPOI,
-                [] { return Count(Garden().superCreatures); });
+    TakeOfferAt(player, ADNAME::upgrade_dj_mfzs, egg, [] { return Count(Garden().superCreatures); });
   });
 }

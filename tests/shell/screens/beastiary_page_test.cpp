@@ -48,6 +48,8 @@ TEST(BeastiaryPage, BrewsAreSortedAndListedOnceUnderTheirOwnNames) {
   const std::vector<std::string> brews = {"By0",  "A3",   "Ay2",    "A13",  "Ax?",
                                           "Ax01", "Ax10", "Bxy013", "Bx310"};
   EXPECT_THAT(Listed(PageOf(3, brews), true), ElementsAre("Ay2", "A13", "A3", "By0"));
+  EXPECT_THAT(Listed(PageOf(3, {"A2", "Ax1", "Ax0"}), true), ElementsAre("Ax1", "Ax0", "A2"))
+      << "by as many indexes as the first brew has";
   EXPECT_THAT(Listed(PageOf(3, brews), false), testing::Contains("Ay3")) << "it has the indexes of A13";
   EXPECT_THAT(Listed(PageOf(4, brews), true), ElementsAre("Ax01"));
   EXPECT_THAT(Listed(PageOf(5, {"Bxy013"}), true), ElementsAre("Bx013"));

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/platform/preferences.h"
@@ -6,13 +7,17 @@
 #include "engine/ui/sprite.h"
 #include "foundation/audio/audio_save.h"
 #include "foundation/audio/haptic_feedback_controller.h"
+#include "garden/screens/ui_garden.h"
 #include "level/content/level_assets.h"
+#include "level/creature/prize_body.h"
 #include "level/ingredients/ingredient_base.h"
 #include "publisher/glue/yuans_ht_panel.h"
 #include "shell/screens/beastiary_element.h"
 #include "shell/screens/main_progress_dot_element.h"
 #include "shell/screens/screens_test.h"
 #include "shell/screens/ui_ingredient_purchase.h"
+#include "shell/screens/ui_level_select.h"
+#include "shell/screens/ui_main.h"
 #include "support/fake_java_host.h"
 
 namespace {
@@ -54,6 +59,22 @@ TEST_F(Menu, ShowsTheLevelAmongItsFiveAndHoldsTheGardenBackAtFirst) {
   EXPECT_EQ(Dots(), "[11]12");
   Select(0);
   EXPECT_EQ(Dots(), "[1]2345");
+}
+
+TEST_F(Menu, TheLevelSelectAndTheGardenTakeTheMenusPlaceAtOnce) {
+  PlayerData::SetSelectedLevelIdx(1);
+  OpenMenu();
+  const Ref<SceneObject> menu = CanvasController::GetPanel<UI_Main>()->Owner();
+  TapOn(Find({"Main", "LevelSelect"}));
+  EXPECT_TRUE(CanvasController::GetPanel<UI_LevelSelect>()->Owner()->IsActive());
+  EXPECT_FALSE(menu->IsActive()) << "the menu is not left to slide away first";
+
+  CanvasController::Open(CanvasController::Panels::Main);
+  RunSeconds(0.5);
+  TapOn(Find({"Main", "Garden"}));
+  RunSeconds(0.52);
+  EXPECT_TRUE(CanvasController::GetPanel<UI_Garden>()->Owner()->IsActive()) << "while the screen is black";
+  EXPECT_FALSE(menu->IsActive());
 }
 
 TEST_F(Menu, EachSwitchDoesAllThatItSays) {
@@ -229,6 +250,21 @@ TEST_F(Menu, TheBestiaryScrollsToAPartialLastRowWithTheSameTwelveCells) {
   EXPECT_LE(bottoms.size(), 12u);
   EXPECT_LT(bottoms.at(0), bottoms.at(1)) << "the last cell is alone in its row";
   EXPECT_GE(bottoms.at(0), scroll->Viewport()->ScreenRect().y);
+}
+
+TEST_F(Menu, TheBestiarysModelsStartTheirIdleAfreshWhenTheirCellsAreSetUp) {
+  PlayerData::SetSelectedLevelIdx(1);
+  OpenMenu();
+  Tap(Find({"Main", "Beastiary"}));
+  RunSeconds(1);
+  const Ref<UI_Beastiary> bestiary = CanvasController::GetPopup<UI_Beastiary>();
+  bestiary->ClickedSetPage(3);
+  const std::vector<Ref<PrizeBody>> models = bestiary->Owner()->GetAllInChildren<PrizeBody>();
+  ASSERT_FALSE(models.empty());
+  for (const Ref<PrizeBody>& model : models) {
+    EXPECT_EQ(model->anim->CurrentState(), "Idle");
+    EXPECT_FLOAT_EQ(model->anim->NormalizedTime(), 1) << model->Name();
+  }
 }
 
 TEST_F(Menu, TheBestiaryClosesWhereThereIsNoMainMenu) {
