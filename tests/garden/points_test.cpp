@@ -32,6 +32,20 @@ TEST_F(GardenPoints, TheSuperCreatureReleasesWorkersAndLeavesNoClearedCellReady)
   EXPECT_TRUE(garden->superCreatures.empty());
 }
 
+TEST_F(GardenPoints, ClearingAShrubReadiesEveryShrubBesideIt) {
+  const Ref<GardenPOI> worked = AddShrub({1, 0}, 100);
+  const Ref<GardenBrewlet> worker = Drop({0, 0});
+  RunUntil(worker, BrewletState::ExecutingPOI);
+  const Ref<GardenPOI> cleared = AddShrub({1, 1});
+  AddShrub({2, 1})->baseData->isReadyToExecute = false;
+  cleared->SkipToExecuteComplete();
+  EXPECT_TRUE(garden->grid.GetCell(2, 1)->isReadyToExecute);
+  // The one at work too; it stays its worker's.
+  EXPECT_TRUE(worked->baseData->isReadyToExecute);
+  EXPECT_EQ(worker->State(), BrewletState::ExecutingPOI);
+  EXPECT_FALSE(worked->IsWorkable());
+}
+
 TEST_F(GardenPoints, TheSuperCreatureDoesNotBiteInAClosedGarden) {
   AddShrub({0, 0});
   const Ref<GardenSuperCreature> creature = garden->AddSuperCreature({0, 1});

@@ -416,6 +416,25 @@ INSTANTIATE_TEST_SUITE_P(Garden, JobOnAJoblessPoint,
                                          JoblessCase{"ManaTreeSecondary", CellType::ManaTree, false}),
                          testing::PrintToStringParamName());
 
+// Nobody works the portal or the mana tree: a job that a save holds there with nobody at it is given up,
+// and no Brewlet is sent there afterwards.
+TEST_F(TimeAway, AJobWithNobodyAtItOnAPointThatGivesNoWorkLeavesItShut) {
+  for (const CellType kind : {CellType::Portal, CellType::ManaTree}) {
+    if (kind == CellType::Portal) {
+      garden->AddPortalPOI({1, 0}, true);
+    } else {
+      garden->RemoveGardenPOI({1, 0});
+      garden->AddManaTreePOI({1, 0}, true);
+    }
+    garden->grid.GetCell({1, 0})->Execute(99, 20);
+    Reopen();
+    RunFrames();
+    const Ref<GardenPOI> point = garden->GetGardenPOI({1, 0});
+    EXPECT_FALSE(point->baseData->isExecuting) << EnumName(kind);
+    EXPECT_FALSE(point->IsWorkable()) << EnumName(kind);
+  }
+}
+
 class SavedTwice : public TimeAway, public testing::WithParamInterface<bool> {};
 
 // A damaged save that places one Brewlet twice. Its slot and its job are held by its id, so dropping the

@@ -50,6 +50,10 @@ void GardenBrewlet::LoadData(std::shared_ptr<BrewletData> data) {
   if (State() == BrewletState::InBuilding) {
     RestInBuilding();
   }
+  if (State() == BrewletState::ExecutingPOI && CurrentPOI().As<GardenBuilding>()) {
+    SetAnimation("Construction_01");
+    ShowMallet(true);
+  }
 }
 
 void GardenBrewlet::SaveData() {
@@ -74,6 +78,11 @@ void GardenBrewlet::RestInBuilding() {
   const float regained =
       garden->brewletRegenMultiplier * GardenClock::SecondsSince(garden->grid.LastUpdateTime());
   brewletData->stamina = std::min(brewletData->stamina + regained, garden->brewletMaxStamina);
+  if (const Ref<GardenBuilding> building = CurrentBuilding()) {
+    if (const auto slot = building->GetSlotPivot(brewletData->brewletId)) {
+      SitIn(*slot);
+    }
+  }
 }
 
 Ref<Animator> GardenBrewlet::Anim() const {
@@ -142,6 +151,8 @@ void GardenBrewlet::SetIdle() {
 
 void GardenBrewlet::SetBusy() {
   SetAnimation("Idle");
+  // Picked up, it lets go of its mallet and its clearing effect, or they would go with it wherever it is
+  // sent next.
   ShowMallet(false);
   if (const Ref<GardenPOI> poi = CurrentPOI(); poi && State() == BrewletState::ExecutingPOI) {
     poi->CancelExecute();
@@ -178,6 +189,7 @@ void GardenBrewlet::DropBrewlet() {
   const Vec2Int cell = garden->grid.ClampToGrid(CellUnderBody());
   if (cell == CellUnderBody()) {
     brewletData->position = cell;
+    // It lands: carried, it hung on the pointer's plane, and a Brewlet that stays idle would hover there.
     rb->SetPosition(StandingAt(rb->Position()));
   } else {
     StandOn(cell);
@@ -186,6 +198,7 @@ void GardenBrewlet::DropBrewlet() {
 
   const Ref<GardenPOI> below = garden->GetGardenPOI(cell);
   if (below && !below->IsWalkable()) {
+    // At its standing height, as everywhere: at the ground's, its model would sink half into it.
     StandOn(garden->GetClosestEmpty(cell));
     brewletData->poiPosition = brewletData->position;
     brewletData->moveToPosition = brewletData->position;

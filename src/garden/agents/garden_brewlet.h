@@ -86,6 +86,7 @@ class GardenBrewlet : public GardenWalker {
   Routine WalkToEmpty(Vec2Int target, Action onReachedCell);
   Routine WalkStraightTo(Ref<GardenPOI> poi);
   void ArriveAtBuilding();
+  void SitIn(const BuildingMesh::BrewletSlot& slot);
   void LeaveBuilding();
   void ExecutePOI();
   /// Shows it at work, and gives the step that the job calls each frame.

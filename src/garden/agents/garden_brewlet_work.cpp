@@ -79,6 +79,7 @@ bool GardenBrewlet::GoNoNearestEmptyCell(Action onReachedCell) {
 
 Routine GardenBrewlet::WalkToEmpty(Vec2Int target, Action onReachedCell) {
   const GardenGrid& grid = Controller()->grid;
+  // At its standing height: at the ground's, its model would sink half into it.
   const Vec3 to = StandingAt(grid.GridPosToWorld(target));
   wantedRotation = Heading(rb->Position(), to);
   Vec3 place = rb->Position();
@@ -134,6 +135,10 @@ void GardenBrewlet::ArriveAtBuilding() {
 void GardenBrewlet::EnterBuilding(const BuildingMesh::BrewletSlot& slot) {
   SetAnimation(EnumName(slot.animationName));
   brewletData->brewletState = BrewletState::InBuilding;
+  SitIn(slot);
+}
+
+void GardenBrewlet::SitIn(const BuildingMesh::BrewletSlot& slot) {
   Owner()->SetParent(slot.transform, KeepPose::Local);
   Owner()->SetLocalPosition(Vec3(0));
   Owner()->SetLocalRotation(Quat());
@@ -156,7 +161,6 @@ void GardenBrewlet::ExecutePOI() {
     SetIdle();
     return;
   }
-  KeepPoseInRecord();
   poi->Execute(this, StartWorking());
 }
 
@@ -171,6 +175,7 @@ void GardenBrewlet::ResumeExecutePOI() {
   if (Distance(grid.WorldToGridFloat(brewletData->worldPosition), Vec2(brewletData->position)) < 2) {
     rb->SetPosition(StandingAt(brewletData->worldPosition));
   }
+  // A damaged turn would skew the body.
   wantedRotation = Normalized(brewletData->worldRotation);
   rb->SetRotation(wantedRotation);
   poi->ResumeExecute(this, StartWorking());
@@ -192,6 +197,8 @@ Action GardenBrewlet::StartWorking() {
   return WhileAlive([this] { GiveUpIfPOIIsGone(); });
 }
 
+// Through CompletedPOI, so that the clearing effect goes too: still held, it would play on where the point
+// stood, and the next shrub would get none of its own.
 void GardenBrewlet::GiveUpIfPOIIsGone() {
   if (brewletData->HasPOI() && !CurrentPOI()) {
     CompletedPOI();

@@ -40,6 +40,8 @@ void GardenSuperCreature::OnFrame() {
   }
 }
 
+// Only when its time is up: one destroyed with the garden's objects as the garden opens again would leave
+// its puff in the garden just opened.
 void GardenSuperCreature::Vanish() {
   ps->Owner()->SetParent(Owner()->Parent());
   ps->SetDestroyOnStop(true);
@@ -61,6 +63,8 @@ void GardenSuperCreature::GoToNearestPOI() {
   GoAlongPath(std::move(path), [this] { StartRoutine(Attack()); });
 }
 
+// The eating and the bite are one routine of the creature's own, which ends with it, so no handle of it
+// needs to be kept to stop it.
 Routine GardenSuperCreature::Attack() {
   SetAnimation("Idle");
   data.state = CreatureState::Attacking;

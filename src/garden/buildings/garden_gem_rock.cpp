@@ -53,6 +53,7 @@ void GardenGemRock::ResumeExecute(Ref<GardenBrewlet> brewlet, const Action& onUp
 void GardenGemRock::CancelExecute() {
   GardenPOI::CancelExecute();
   HideRVCompleteOption();
+  baseData->isReadyToExecute = true;
 }
 
 void GardenGemRock::OnMultiCellExecuteStart(Vec2Int, Ref<GardenBrewlet> brewlet, const Action& onUpdate) {

@@ -31,6 +31,11 @@ void GardenBuriedTreasure::LoadCellData() {
   }
 }
 
+void GardenBuriedTreasure::CancelExecute() {
+  GardenPOI::CancelExecute();
+  baseData->isReadyToExecute = true;
+}
+
 void GardenBuriedTreasure::ExecuteDone() {
   data.isReadyForClaiming = true;
   if (MeshAssets::Instance()->claimableChest) {

@@ -14,6 +14,7 @@ class GardenBuriedTreasure : public GardenPOI {
   };
 
   int Pritority() override { return 1; }
+  void CancelExecute() override;
   void ClaimReward();
   void HandleClickArrowButton(bool isRvReady);
 

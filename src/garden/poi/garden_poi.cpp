@@ -126,6 +126,8 @@ void GardenPOI::OnAfterFrame() {
 void GardenPOI::OnDisable() {
   // Its routine ends here, but the record stays executing, for the next opening to catch up with.
   RemoveProgressBar();
+  // A point removed from the garden would otherwise leave an arrow to where it stood, and the back button
+  // would go on telling of a task.
   RemoveArrow();
 }
 

@@ -87,7 +87,7 @@ class GardenPOI : public CustomBehaviour {
   virtual void ResumeExecute(Ref<GardenBrewlet> brewlet, const Action& onUpdate);
   /// Whether this cell's own job is going on, and for that Brewlet.
   bool IsWorkingFor(const GardenBrewlet& brewlet) const;
-  /// Leaves the cell ready. The next job goes on from the progress made.
+  /// The next job goes on from the progress made. Whether the cell is ready again is the kind's to say.
   virtual void CancelExecute();
   /// Finishes the job at once, whether or not anybody had begun it.
   void SkipToExecuteComplete();

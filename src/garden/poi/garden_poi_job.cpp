@@ -115,7 +115,6 @@ void GardenPOI::CancelExecute() {
   }
   RemoveProgressBar();
   baseData->isExecuting = false;
-  baseData->isReadyToExecute = true;
   StopRoutine(executeRoutine);
 }
 

@@ -53,8 +53,15 @@ void GardenShrub::OnMultiCellExecuteResume(Vec2Int cellPos, Ref<GardenBrewlet> b
   SecondaryAt(cellPos)->BaseResumeExecute(brewlet, onUpdate);
 }
 
+void GardenShrub::CancelExecute() {
+  GardenPOI::CancelExecute();
+  baseData->isReadyToExecute = true;
+}
+
 void GardenShrub::OnMultiCellExecuteCancel(Vec2Int cellPos) {
-  SecondaryAt(cellPos)->BaseCancelExecute();
+  const Ref<MultiCellPOI> cell = SecondaryAt(cellPos);
+  cell->BaseCancelExecute();
+  cell->baseData->isReadyToExecute = true;
   // The next Brewlet may go on from any side.
   float progress = 0;
   Controller()->MultiCellPostProcess(
@@ -74,14 +81,13 @@ void GardenShrub::ExecuteDone() {
   if (data.decorationType != DecorationType::None) {
     garden->AddDecoration(Cell(), data.decorationType);
   }
+  // Its copy is not kept: it removes itself once played, and nothing asks for it.
   Rewards::Burst(BreakEffectOf(data.shrubType), CenterPosition());
   ShowExecuteCompleteIntersitial("Idle_ClearedBush");
 }
 
 void GardenShrub::MakeNeigborInteractable(Vec2Int cell) {
-  // One that is being worked becomes ready again only if that is given up.
-  const auto neighbour = Controller()->GetGardenPOI(cell).As<GardenShrub>();
-  if (neighbour && !neighbour->baseData->isExecuting) {
+  if (const auto neighbour = Controller()->GetGardenPOI(cell).As<GardenShrub>()) {
     neighbour->baseData->isReadyToExecute = true;
   }
 }

@@ -23,6 +23,7 @@ class GardenShrub : public GardenPOI {
 
   Ref<GardenBrewlet> Occupant() override { return GetFootprintOccupant(); }
   Ref<GardenBrewlet> GetMultiCellOccupant(Vec2Int) override { return GetFootprintOccupant(); }
+  void CancelExecute() override;
   void OnMultiCellExecuteStart(Vec2Int cellPos, Ref<GardenBrewlet> brewlet, const Action& onUpdate) override;
   void OnMultiCellExecuteResume(Vec2Int cellPos, Ref<GardenBrewlet> brewlet, const Action& onUpdate) override;
   void OnMultiCellExecuteCancel(Vec2Int cellPos) override;

@@ -72,6 +72,8 @@ void HiddenBuilding::LoadMesh() {
   }
 }
 
+// For the cleared cells too: each cell's kind is found by its place in the list, so one drawn only for the
+// cells still overgrown would be read for another cell, and the last ones would read past the list's end.
 void HiddenBuilding::DrawMissingShrubs() {
   const std::vector<Vec2Int> cells = CellsOf(Cell(), baseData->size);
   for (size_t i = data.shrubTypes.size(); i < cells.size(); ++i) {
@@ -112,8 +114,15 @@ void HiddenBuilding::OnMultiCellExecuteResume(Vec2Int cellPos, Ref<GardenBrewlet
   SecondaryAt(cellPos)->BaseResumeExecute(brewlet, onUpdate);
 }
 
+void HiddenBuilding::CancelExecute() {
+  GardenPOI::CancelExecute();
+  baseData->isReadyToExecute = true;
+}
+
 void HiddenBuilding::OnMultiCellExecuteCancel(Vec2Int cellPos) {
-  SecondaryAt(cellPos)->BaseCancelExecute();
+  const Ref<MultiCellPOI> cell = SecondaryAt(cellPos);
+  cell->BaseCancelExecute();
+  cell->baseData->isReadyToExecute = true;
 }
 
 void HiddenBuilding::OnMultiCellExecuteDone(Vec2Int cellPos) {

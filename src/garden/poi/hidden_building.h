@@ -38,6 +38,7 @@ class HiddenBuilding : public GardenPOI {
   bool IsWalkableMultiCell(Vec2Int cellPos) override { return IsCleared(cellPos); }
   void OnMultiCellExecuteStart(Vec2Int cellPos, Ref<GardenBrewlet> brewlet, const Action& onUpdate) override;
   void OnMultiCellExecuteResume(Vec2Int cellPos, Ref<GardenBrewlet> brewlet, const Action& onUpdate) override;
+  void CancelExecute() override;
   void OnMultiCellExecuteCancel(Vec2Int cellPos) override;
   void OnMultiCellExecuteDone(Vec2Int cellPos) override;
   void MultiCellWasTapped(Vec2Int gridPos) override;

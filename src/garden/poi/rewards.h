@@ -25,6 +25,7 @@ class Rewards {
   static std::string Lines(int rocks, int wood);
 
   static void Float(const std::string& text, Vec3 position, bool scaleUp, Ref<SceneObject> parent = nullptr);
-  /// Plays a copy of an effect that removes itself.
+  /// Plays a copy of an effect that removes itself once played, or each burst would stay in the scene for
+  /// good.
   static void Burst(Ref<ParticleEmitter> effect, Vec3 position);
 };

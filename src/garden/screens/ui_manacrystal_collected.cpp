@@ -23,6 +23,10 @@ void UI_ManacrystalCollected::Describe(Fields& fields) {
   fields.Value("gemsPfx", gemsPfx);
 }
 
+void UI_ManacrystalCollected::OnFirstFrame() {
+  caRT = &Get<UiRect>()->RootCanvas()->GetRect();
+}
+
 void UI_ManacrystalCollected::OnEnable() {
   collectedCrystals = totalCrystals;
   firstParticleHit = false;
@@ -30,8 +34,7 @@ void UI_ManacrystalCollected::OnEnable() {
 
 void UI_ManacrystalCollected::PlayCollectionEffect(int amountCollected, Vec3 worldPos) {
   const Vec2 viewport = Camera::Main()->WorldToViewportPoint(worldPos);
-  const Vec2 canvasSize = Get<UiRect>()->RootCanvas()->GetRect().Size();
-  gemsPfx->Get<UiRect>()->SetOffset((viewport - 0.5f) * canvasSize);
+  gemsPfx->Get<UiRect>()->SetOffset((viewport - 0.5f) * caRT->Size());
   gemsPfx->Play();
   firstParticleHit = false;
   ShowWithout(amountCollected);

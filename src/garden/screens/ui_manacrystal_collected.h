@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 
 class Label;
+class UiRect;
 
 /// The garden's crystal counter. Crystals fly to it from where they were won, and it then counts up.
 class UI_ManacrystalCollected : public Component, public ParticleListener {
@@ -20,6 +21,7 @@ class UI_ManacrystalCollected : public Component, public ParticleListener {
   int totalCrystals = 10;
 
  private:
+  void OnFirstFrame() override;
   void OnEnable() override;
   /// Shows the player's crystals, less those that are still to arrive.
   void ShowWithout(int crystals);
@@ -30,4 +32,6 @@ class UI_ManacrystalCollected : public Component, public ParticleListener {
 
   int collectedCrystals = 10;
   bool firstParticleHit = false;
+  /// The rectangle of the canvas that holds the counter.
+  Ref<UiRect> caRT;
 };

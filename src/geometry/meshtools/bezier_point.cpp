@@ -21,7 +21,7 @@ void BezierPoint::Describe(Fields& fields) {
   fields.Value("distanceOut", distanceOut);
 }
 
-Vec3 BezierPoint::HandleIn() const {
+Vec3 BezierPoint::handleIn() const {
   return rotationIn * kForward * distanceIn;
 }
 
@@ -30,7 +30,7 @@ void BezierPoint::SetHandleIn(Vec3 value) {
   distanceIn = Length(value);
 }
 
-Vec3 BezierPoint::HandleOut() const {
+Vec3 BezierPoint::handleOut() const {
   const Vec3 direction =
       handleType == BezierHandleType::Broken ? rotationOut * kForward : rotationIn * -kForward;
   return direction * (handleType == BezierHandleType::Mirror ? distanceIn : distanceOut);
@@ -53,8 +53,8 @@ std::vector<Vec3> BezierPoint::GetCurve(const std::vector<BezierPoint>& points, 
     const BezierPoint& from = points[i];
     const BezierPoint& to = points[(i + 1) % Count(points)];
     const std::vector<Vec3> samples =
-        BezierUtil::GetBezier(from.position, to.position, from.position + from.HandleOut(),
-                              to.position + to.HandleIn(), resolution);
+        BezierUtil::GetBezier(from.position, to.position, from.position + from.handleOut(),
+                              to.position + to.handleIn(), resolution);
     if (!curve.empty()) {
       curve.pop_back();
     }

@@ -20,9 +20,9 @@ struct BezierPoint {
 
   void Describe(Fields& fields);
 
-  Vec3 HandleIn() const;
+  Vec3 handleIn() const;
   void SetHandleIn(Vec3 value);
-  Vec3 HandleOut() const;
+  Vec3 handleOut() const;
   void SetHandleOut(Vec3 value);
 
   /// A polyline through the points, with `resolution` samples to a segment; shared ends come once.
@@ -30,6 +30,8 @@ struct BezierPoint {
 
   BezierHandleType handleType = BezierHandleType::Mirror;
   Vec3 position;
+  // A new point's rotations are the identity: the all-zero quaternion is no rotation, and a handle written
+  // through it would keep no up.
   Quat rotationIn;
   float distanceIn = 0;
   Quat rotationOut;

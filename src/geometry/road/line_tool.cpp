@@ -54,6 +54,7 @@ void LineTool::OnEnable() {
 void LineTool::OnValueChanged() {
   Rebuild();
   for (const Ref<LineTool>& road : Owner()->GetAllInChildren<LineTool>()) {
+    // Not another road on its own object: each would rebuild the other without end.
     if (road->Owner() != Owner()) {
       road->OnValueChanged();
     }
@@ -97,7 +98,7 @@ void LineTool::Attach(ShapePoint& point, Ref<LineTool> parent, float& distance, 
   if (!parent->IsSampled()) {
     parent->Rebuild();
   }
-  distance = Clamp(distance, 0, parent->TotalShapeDistance());
+  distance = Clamp(distance, 0, parent->totalShapeDistance());
   point.rot = parent->GetRotationAtDistance(distance);
   point.position = parent->GetPointAtDistance(distance) + point.rot * kUp * height;
 }
@@ -111,7 +112,7 @@ void LineTool::SampleSegments() {
   for (size_t i = 0; i < shapePoints.size(); ++i) {
     ShapePoint* next = i + 1 < shapePoints.size() ? &shapePoints[i + 1] : nullptr;
     angle = shapePoints[i].SetPathPoints(next, total, angle);
-    total += shapePoints[i].ShapeTotalDistance();
+    total += shapePoints[i].shapeTotalDistance();
   }
   for (ShapePoint& point : shapePoints) {
     point.normalizedTime = GetNormalizedTime(point.distance);

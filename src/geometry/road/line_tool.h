@@ -24,7 +24,7 @@ class LineTool : public CustomBehaviour {
   /// The handles are offsets, and reach twice their length.
   static Vec3 GetBezierPoint(Vec3 p1, Vec3 h1, Vec3 p2, Vec3 h2, float t);
 
-  float TotalShapeDistance() const { return shapePoints.empty() ? 0 : shapePoints.back().distance; }
+  float totalShapeDistance() const { return shapePoints.empty() ? 0 : shapePoints.back().distance; }
   Ref<LineTool> StartParentLineTool() const { return startParentLineTool; }
   Ref<LineTool> EndParentLineTool() const { return endParentLineTool; }
   bool IsMainRoad() const { return isMainRoad; }
@@ -47,11 +47,11 @@ class LineTool : public CustomBehaviour {
   float GetNormalizedTime(float distance) const;
 
   // By the share of the road's length.
-  Vec3 GetPointAtNormalizedDistance(float nd) const { return GetPointAtDistance(nd * TotalShapeDistance()); }
+  Vec3 GetPointAtNormalizedDistance(float nd) const { return GetPointAtDistance(nd * totalShapeDistance()); }
   Vec3 GetNormalAtNormalizedDistance(float nd) const {
-    return GetNormalAtDistance(nd * TotalShapeDistance());
+    return GetNormalAtDistance(nd * totalShapeDistance());
   }
-  bool IsOverGapNormalized(float nd) const { return IsOverGap(nd * TotalShapeDistance()); }
+  bool IsOverGapNormalized(float nd) const { return IsOverGap(nd * totalShapeDistance()); }
 
   // Within one segment: by the distance from the road's start, or by the share of the segment's length.
   Vec3 GetPointAtDistance(int shapePointIdx, float distance) const;

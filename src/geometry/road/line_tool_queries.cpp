@@ -66,7 +66,7 @@ float LineTool::GetNextDistanceNotInGap(float distance, float offset) const {
       return candidate;
     }
   }
-  return TotalShapeDistance();
+  return totalShapeDistance();
 }
 
 int LineTool::GetShapePointIdxAtDistance(float dist) const {
@@ -78,7 +78,7 @@ int LineTool::GetShapePointIdxAtDistance(float dist) const {
 }
 
 float LineTool::GetNormalizedTime(float distance) const {
-  return ShareOf(distance, TotalShapeDistance());
+  return ShareOf(distance, totalShapeDistance());
 }
 
 Vec3 LineTool::GetPointAtDistance(int shapePointIdx, float distance) const {
@@ -101,7 +101,7 @@ Vec3 LineTool::GetNormalAtNormalizedDistance(int shapePointIdx, float normalized
 
 float LineTool::GetNormalizedTime(int shapePointIdx, float distance) const {
   const ShapePoint& segment = shapePoints.at(shapePointIdx);
-  return ShareOf(distance - segment.distance, segment.ShapeTotalDistance());
+  return ShareOf(distance - segment.distance, segment.shapeTotalDistance());
 }
 
 Vec3 LineTool::LimitPointOnAxis(Vec3 p) const {

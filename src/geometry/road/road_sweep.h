@@ -36,7 +36,8 @@ class RoadSweep : public CustomBehaviour {
       }
     }
     while (parts.size() > count) {
-      // It lasts until the end of the frame, but must not show or collide meanwhile.
+      // It lasts until the end of the frame, but must not show or collide meanwhile. Switched off, it needs
+      // no clearing of its mesh.
       parts.front()->Owner()->SetActive(false);
       EditorActions::DestroyImmidiate(parts.front()->Owner());
       parts.erase(parts.begin());

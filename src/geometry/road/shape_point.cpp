@@ -20,23 +20,23 @@ void ShapePoint::Describe(Fields& fields) {
   fields.Value("rot", rot);
   fields.Value("twists", twists);
   fields.Value("isGap", isGap);
-  fields.Value("handleDistances", handleDistances);
+  fields.Value("_handleDistances", _handleDistances);
 }
 
-std::vector<float>& ShapePoint::HandleDistances() {
-  if (handleDistances.size() != 2) {
-    handleDistances = {1, 1};
+std::vector<float>& ShapePoint::handleDistances() {
+  if (_handleDistances.size() != 2) {
+    _handleDistances = {1, 1};
   }
-  return handleDistances;
+  return _handleDistances;
 }
 
-std::array<Vec3, 2> ShapePoint::Handles() {
+std::array<Vec3, 2> ShapePoint::handles() {
   const Vec3 forward = rot * kForward;
-  return {-forward * HandleDistances()[0], forward * HandleDistances()[1]};
+  return {-forward * handleDistances()[0], forward * handleDistances()[1]};
 }
 
 void ShapePoint::NormalizeHandles() {
-  for (float& length : HandleDistances()) {
+  for (float& length : handleDistances()) {
     length = Clamp(length, kShortestHandle, kLongestHandle);
   }
 }
@@ -50,8 +50,8 @@ void ShapePoint::HandleValidate(int main) {
 }
 
 void ShapePoint::MirrorHandleValidate(int main) {
-  const float length = HandleDistances().at(main);
-  handleDistances = {length, length};
+  const float length = handleDistances().at(main);
+  _handleDistances = {length, length};
   NormalizeHandles();
 }
 
@@ -86,7 +86,7 @@ float ShapePoint::SetPathPoints(ShapePoint* nextPoint, float currentDistance, fl
 }
 
 Vec3 ShapePoint::PointOnCurve(ShapePoint& next, float t) {
-  return LineTool::GetBezierPoint(position, Handles()[1], next.position, next.Handles()[0], t);
+  return LineTool::GetBezierPoint(position, handles()[1], next.position, next.handles()[0], t);
 }
 
 float ShapePoint::MeasureSegment(ShapePoint& next, int iterations) {
@@ -156,9 +156,9 @@ ShapePoint::PathPoint ShapePoint::SampleAt(float d) const {
 }
 
 Vec3 ShapePoint::GetPointFromNormalizedTime(float t) const {
-  return GetPointAtDistance(t * ShapeTotalDistance());
+  return GetPointAtDistance(t * shapeTotalDistance());
 }
 
 Vec3 ShapePoint::GetNormalFromNormalizedTime(float t) const {
-  return pathPoints.empty() ? Vec3(0) : GetNormalAtDistance(t * ShapeTotalDistance());
+  return pathPoints.empty() ? Vec3(0) : GetNormalAtDistance(t * shapeTotalDistance());
 }

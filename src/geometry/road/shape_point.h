@@ -28,9 +28,9 @@ class ShapePoint {
   void Describe(Fields& fields);
 
   /// The lengths of the handle that points back and the one that points on.
-  std::vector<float>& HandleDistances();
+  std::vector<float>& handleDistances();
   /// The same two as offsets.
-  std::array<Vec3, 2> Handles();
+  std::array<Vec3, 2> handles();
   /// Keeps both lengths between 0.5 and 1000.
   void NormalizeHandles();
   /// To be called when the handle at index `main` has been edited.
@@ -40,7 +40,7 @@ class ShapePoint {
   /// control point has no `nextPoint`. Gives the running pitch angle at the end.
   float SetPathPoints(ShapePoint* nextPoint, float currentDistance, float currentAngle, int iterations = 20);
 
-  float ShapeTotalDistance() const { return pathPoints.empty() ? 0 : pathPoints.back().distance; }
+  float shapeTotalDistance() const { return pathPoints.empty() ? 0 : pathPoints.back().distance; }
   Vec3 GetPointAtDistance(float d) const { return SampleAt(d).point; }
   Quat GetRotationAtDistance(float d) const { return SampleAt(d).rotation; }
   float GetAngleAtDistance(float d) const { return SampleAt(d).angle; }
@@ -86,5 +86,5 @@ class ShapePoint {
   void AddSample(ShapePoint& next, float share);
   void CopyRawSamples();
 
-  std::vector<float> handleDistances;
+  std::vector<float> _handleDistances;
 };

@@ -31,11 +31,11 @@ class TjBase {
                           const std::string& /*arg2*/, const std::string& /*arg3*/) {}
   virtual void TjSendShowEvent(const std::string& /*eventId*/, const std::string& /*val*/) {}
   virtual void TjSendClickEvent(const std::string& /*eventId*/, const std::string& /*val*/) {}
+  virtual void TjSendVideoShowEvent(const std::string& /*val*/) {}
   virtual void TjSendLevelEvent(const std::string& /*eventId*/, const std::string& /*val*/) {}
   virtual void TjSendAccountEvent(const std::string& /*eventId*/, const std::string& /*val*/) {}
   virtual void TjSendShareEvent(const std::string& /*eventId*/, const std::string& /*val*/) {}
   virtual void TjSendTrackingEvent(const std::string& /*eventId*/, const std::string& /*val*/) {}
-  virtual void TjSendVideoShowEvent(const std::string& /*val*/) {}
   virtual void TjPayPurchase(const std::string& /*orderId*/, int /*payId*/, int /*price*/,
                              const std::string& /*giftId*/, const std::string& /*giftType*/,
                              const std::string& /*levelId*/, const std::string& /*tokenType*/,

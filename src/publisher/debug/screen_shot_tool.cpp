@@ -18,6 +18,7 @@ void ScreenShotTool::Describe(Fields& fields) {
 void ScreenShotTool::TakeScreenShot(const std::string& screenShotName, const std::string& path) {
   const std::string stem =
       Files::DataFolder() + "/_Game/" + path + (screenShotName.empty() ? kDefaultPrefix : screenShotName);
+  // The capture cannot make the folder, and would write nothing on a first run.
   Files::CreateFolder(stem.substr(0, stem.rfind('/')));
   for (int number = 1; number <= kLastNumber; ++number) {
     const std::string file = stem + ZeroPadded(number, 3) + ".png";

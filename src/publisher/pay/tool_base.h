@@ -27,15 +27,15 @@ class ToolBase {
                                          TextAction /*onSuccess*/, TextAction /*onError*/) {
     return std::nullopt;
   }
+  virtual std::string Md5(const std::string& /*str*/) { return ""; }
+  virtual std::string HexUnicodeToStr(const std::string& /*strDecode*/) { return ""; }
+  virtual std::string GenSign(const std::string& /*appKey*/, const TextMap& /*dic*/) { return ""; }
+  virtual std::string DictionaryToJson(const TextMap& /*dict*/) { return ""; }
   virtual std::optional<Routine> StreamRequest(const std::string& /*url*/, const std::string& /*value*/,
                                                const std::string& /*tag*/, TextAction /*onSuccess*/,
                                                TextAction /*onError*/) {
     return std::nullopt;
   }
-  virtual std::string Md5(const std::string& /*str*/) { return ""; }
-  virtual std::string HexUnicodeToStr(const std::string& /*strDecode*/) { return ""; }
-  virtual std::string GenSign(const std::string& /*appKey*/, const TextMap& /*dic*/) { return ""; }
-  virtual std::string DictionaryToJson(const TextMap& /*dict*/) { return ""; }
 
  protected:
   ToolBase() = default;

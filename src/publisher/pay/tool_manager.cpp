@@ -82,6 +82,8 @@ TextMap ToolManager::StringToDic(const std::string& str) {
   return dic;
 }
 
+// From the system's random source rather than a generator seeded from the clock, which gives two
+// requests made in the same instant the same nonce.
 std::string ToolManager::GetRandomString(int length) {
   return MakeNonce(std::max(length, 0), "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
 }

@@ -15,10 +15,10 @@ void MultiTap5Button::OnPointerClick(const PointerEvent& event) {
   if (++_tapCount < RequiredTapCount) {
     return;
   }
-  _tapCount = 0;
   Button::OnPointerClick(event);
   LogInfo("打开调试");
   Zn::CoreManager::Instance()->ShowVQDebugDialog();
+  _tapCount = 0;
 }
 
 }  // namespace ZNTOOL

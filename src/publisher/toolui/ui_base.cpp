@@ -30,6 +30,7 @@ void UIBase::Hide() {
 
 Ref<CanvasGroup> UIBase::canvasGroup() {
   if (!_canvasGroup) {
+    // Made when the panel's template has none, as most have not: every show and hide goes through it.
     _canvasGroup = Owner()->GetOrAdd<CanvasGroup>();
   }
   return _canvasGroup;

@@ -30,8 +30,8 @@ TEST(BezierTest, HandlesAreTiedByTheirTypeAndCurvesShareTheirEnds) {
     BezierPoint point{.handleType = type, .position = Vec3(points.size(), 0, 0)};
     point.SetHandleIn({3, 0, 0});
     point.SetHandleOut({0, 0, 2});
-    EXPECT_THAT(point.HandleOut(), IsAt(0, 0, 2));
-    EXPECT_THAT(point.HandleIn(), IsWithin(1e-3, handleIn));
+    EXPECT_THAT(point.handleOut(), IsAt(0, 0, 2));
+    EXPECT_THAT(point.handleIn(), IsWithin(1e-3, handleIn));
     points.push_back(point);
   }
   EXPECT_EQ(BezierPoint::GetCurve(points, false).size(), 19u);
@@ -52,7 +52,7 @@ TEST(EarClipperTest, TrianglesOfAConcaveLoopFaceUpAndCoverItOnce) {
   for (size_t i = 0; i < indices.size(); i += 3) {
     const Vector2z first = cup[indices[i]];
     const float facingUp =
-        Cross((cup[indices[i + 1]] - first).Vector3(), (cup[indices[i + 2]] - first).Vector3()).y / 2;
+        Cross((cup[indices[i + 1]] - first).vector3(), (cup[indices[i + 2]] - first).vector3()).y / 2;
     EXPECT_GE(facingUp, 0);
     area += facingUp;
   }

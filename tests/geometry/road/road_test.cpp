@@ -24,9 +24,9 @@ class RoadTest : public KitTest {
 
 TEST_F(RoadTest, AQuarterCircleHasItsKnownLengthAndEvenSamples) {
   // Control points 0.5523 radii along the tangents make a circle; handles reach twice their length.
-  const Ref<LineTool> road = Road(R"({"position": [-20, 0, 0], "handleDistances": [1, 5.523]},
-                                     {"position": [0, 0, 20], "rot": [0, 90, 0], "handleDistances": [5.523, 1]})");
-  EXPECT_NEAR(road->TotalShapeDistance(), 10 * kPi, 0.02);
+  const Ref<LineTool> road = Road(R"({"position": [-20, 0, 0], "_handleDistances": [1, 5.523]},
+                                     {"position": [0, 0, 20], "rot": [0, 90, 0], "_handleDistances": [5.523, 1]})");
+  EXPECT_NEAR(road->totalShapeDistance(), 10 * kPi, 0.02);
   const std::vector<ShapePoint::PathPoint>& samples = road->shapePoints[0].pathPoints;
   ASSERT_EQ(samples.size(), 31u);
   for (size_t i = 1; i < samples.size(); ++i) {
@@ -40,10 +40,10 @@ TEST_F(RoadTest, AQuarterCircleHasItsKnownLengthAndEvenSamples) {
 }
 
 TEST_F(RoadTest, ATwistRollsTheRoadOverAndPitchAddsUpAcrossSegments) {
-  const Ref<LineTool> road = Road(R"({"twists": 1, "handleDistances": [5, 5]},
-                                     {"position": [0, 0, 30], "handleDistances": [5, 2.76]},
-                                     {"position": [0, -10, 40], "rot": [90, 0, 0], "handleDistances": [2.76, 2.76]},
-                                     {"position": [0, -20, 30], "rot": [180, 0, 0], "handleDistances": [2.76, 1]})");
+  const Ref<LineTool> road = Road(R"({"twists": 1, "_handleDistances": [5, 5]},
+                                     {"position": [0, 0, 30], "_handleDistances": [5, 2.76]},
+                                     {"position": [0, -10, 40], "rot": [90, 0, 0], "_handleDistances": [2.76, 2.76]},
+                                     {"position": [0, -20, 30], "rot": [180, 0, 0], "_handleDistances": [2.76, 1]})");
   EXPECT_THAT(road->GetNormalAtDistance(15), IsWithin(0.02, -kUp));
   EXPECT_THAT(road->GetNormalAtDistance(30), IsWithin(0.02, kUp));
   EXPECT_NEAR(road->GetAngleAtDistance(30), 0, 0.5);
@@ -98,7 +98,7 @@ TEST_F(RoadTest, DegenerateRoadsAnswerZeroAndMakeNoNaN) {
   Application::SetPlaying(false);
   for (const char* points :
        {"", "{}", R"({"isGap": true}, {"isGap": true}, {})",
-        R"({"handleDistances": [0, 0]}, {"handleDistances": [0, 0]})", R"({}, {"position": [0, 9, 0]})"}) {
+        R"({"_handleDistances": [0, 0]}, {"_handleDistances": [0, 0]})", R"({}, {"position": [0, 9, 0]})"}) {
     const Ref<LineTool> road = Road(points);
     EXPECT_TRUE(road->Owner()->FindChild("StartPoint"));
     EXPECT_THAT(road->GetPointAtNormalizedDistance(0), IsAt(0, 0, 0)) << points;

@@ -108,7 +108,6 @@ bool GuideMask::CoverCanvas() {
     return false;
   }
   Owner()->SetParent(root->Owner(), KeepPose::Local);
-  Owner()->SetLayer(root->Owner()->Layer());
   GetRect().SetPivot(Vec2(0));
   GetRect().StretchOverParent();
   Owner()->GetOrAdd<Canvas>()->sortingOrder = GuideManager::sortOrder;

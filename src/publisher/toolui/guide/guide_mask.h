@@ -16,6 +16,9 @@ struct ContentInfo {
 };
 
 /// The dim over a whole canvas. It is a grid cut along the edges of the holes, less the cells inside them.
+/// Canvases repaint every drawn frame and ask each graphic about the pointer, so the mask needs no flag for a
+/// layout or a mesh that is due, no ray caster of its own, and of the grid only its lines: the points are
+/// made as it is painted.
 class GuideMask : public Graphic {
  public:
   /// Adds to what it already shows. With nothing to show on a canvas, it hides.
