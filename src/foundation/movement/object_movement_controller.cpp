@@ -5,15 +5,6 @@
 #include "engine/physics/rigid_body_2d.h"
 #include "foundation/triggers/proximity_trigger.h"
 
-namespace {
-
-/// The share of a duration that some seconds make; all of one that has no length.
-float ShareOf(float seconds, float duration) {
-  return duration > 0 ? seconds / duration : 1;
-}
-
-}  // namespace
-
 void ObjectMovementController::Describe(Fields& fields) {
   fields.Value("movmentTrigger", movmentTrigger);
   fields.Value("useGravity", useGravity);
@@ -143,8 +134,8 @@ void ObjectMovementController::OnPhysicsStep() {
 }
 
 void ObjectMovementController::FollowInput() {
-  const float change = customInputPressed ? ShareOf(Clock::kPhysicsStep, moveUpDuration)
-                                          : -ShareOf(Clock::kPhysicsStep, moveDownDuration);
+  const float change =
+      customInputPressed ? Clock::kPhysicsStep / moveUpDuration : -Clock::kPhysicsStep / moveDownDuration;
   stateTime = Clamp01(stateTime + change);
   Place(moveUpCurve.Evaluate(stateTime));
 }
@@ -182,8 +173,9 @@ void ObjectMovementController::RunCycle() {
 }
 
 bool ObjectMovementController::Travel(bool upwards, const Curve& curve, float duration) {
-  const bool hasArrived = stateTime > duration;
-  const float progress = hasArrived ? 1 : curve.Evaluate(stateTime / duration);
+  const float share = stateTime / duration;
+  const bool hasArrived = share > 1;
+  const float progress = hasArrived ? 1 : curve.Evaluate(share);
   Place(upwards ? progress : 1 - progress);
   return hasArrived;
 }

@@ -16,11 +16,12 @@ class SingletonComponent : public Base {
  protected:
   static std::string ClassName() { return ClassnameWithoutNamespace(NameOfType<T>()); }
 
-  /// Makes the first T in the scenes the instance, and destroys the objects of the others.
-  static void AdoptFromScenes(Inactive inactive) {
+  /// Makes the first T in the scenes the instance, and destroys the objects of the others. Gives how many
+  /// there were.
+  static size_t AdoptFromScenes(Inactive inactive) {
     const std::vector<Ref<T>> found = Scenes::FindAll<T>(inactive);
     if (found.empty()) {
-      return;
+      return 0;
     }
     instance = found.front();
     for (size_t i = 1; i < found.size(); ++i) {
@@ -29,6 +30,7 @@ class SingletonComponent : public Base {
     if (found.size() > 1) {
       SingletonLog::ReportDuplicate(NameOfType<T>());
     }
+    return found.size();
   }
 
   /// Becomes the instance; or, when there is another already, destroys its own object and gives false.

@@ -15,12 +15,14 @@ class SingletonScene : public SingletonComponent<T, CustomBehaviour> {
     if (Kind::instance) {
       return Kind::instance;
     }
-    Kind::AdoptFromScenes(Inactive::Include);
+    const size_t found = Kind::AdoptFromScenes(Inactive::Include);
     if (!Kind::instance) {
       LogError("Could not find singleton of type: " + NameOfType<T>());
       return nullptr;
     }
-    SingletonLog::Note("SingletonScene: Found " + NameOfType<T>() + " in the scene");
+    if (found == 1) {
+      SingletonLog::Note("SingletonScene: Found " + NameOfType<T>() + " in the scene");
+    }
     static_cast<SingletonScene&>(*Kind::instance).OnCreate();
     return Kind::instance;
   }

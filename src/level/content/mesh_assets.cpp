@@ -27,6 +27,8 @@ void MeshAssets::Init() {
   }
 }
 
+// Names each shrub record after its type. There are no authoring tools to do it as values change, so it is
+// done once, when the catalogue is first set up.
 void MeshAssets::OnValueChanged() {
   for (ShrubMesh& shrub : shrubs) {
     shrub.name = EnumName(shrub.shrubType);

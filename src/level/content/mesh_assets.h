@@ -12,6 +12,7 @@
 
 class Cauldron;
 class Material;
+class Mesh;
 class ParticleEmitter;
 class PrizeBody;
 class PrizeFeature;
@@ -65,6 +66,13 @@ class MeshAssets : public SingletonAssetCustom<MeshAssets> {
     int processCooldown = 30;
 
     void Describe(Fields& fields);
+  };
+
+  /// The meshes of a model, sorted into those to draw and those to collide with, for the helpers below.
+  struct MeshData {
+    std::string name;
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    std::vector<std::shared_ptr<Mesh>> colliderMeshes;
   };
 
   /// Helpers that build and repair generated children: see mesh_assets_utility.h.

@@ -66,7 +66,7 @@ void Utility::SetupMeshObject(Ref<MeshObject> mObj, std::shared_ptr<Mesh> mesh,
   TransformExtensions::ResetLocal(mObj->Owner());
 }
 
-Utility::MeshData Utility::GetMeshData(Ref<SceneObject> g) {
+MeshAssets::MeshData Utility::GetMeshData(Ref<SceneObject> g) {
   if (!g) {
     return {};
   }

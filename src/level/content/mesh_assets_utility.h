@@ -20,13 +20,6 @@ class MeshAssets::Utility {
  public:
   using Meshes = std::vector<std::shared_ptr<Mesh>>;
 
-  /// The meshes of a model, sorted into those to draw and those to collide with.
-  struct MeshData {
-    std::string name;
-    Meshes meshes;
-    Meshes colliderMeshes;
-  };
-
   /// Makes `t` if it is missing, and puts it under `parent` at `localPos`.
   static Ref<SceneObject> EnsureTransform(const std::string& tName, Ref<SceneObject> t,
                                           Ref<SceneObject> parent, Vec3 localPos = Vec3(0),

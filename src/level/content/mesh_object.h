@@ -13,7 +13,8 @@ enum class ShadowMode;
 /// One generated mesh on show. It keeps its stencil value and render queue across changes of material.
 class MeshObject : public Component {
  public:
-  /// The object's renderer, which also holds the mesh; added if there is none.
+  /// The object's renderer, which also holds the mesh; added if there is none. A renderer here carries its
+  /// own mesh, with no filter beside it, so there is no second getter for the filter.
   Ref<MeshRenderer> GetMr();
   Bounds BoundingBox();
 

@@ -19,3 +19,10 @@ void GameSettings::SavedSettings::Describe(Fields& fields) {
   fields.Value("cameraFocus", cameraFocus);
   fields.Value("sound", sound);
 }
+
+void GameSettings::Describe(Fields& fields) {
+  fields.Value("ingame", ingame);
+  fields.Value("player", player);
+  fields.Value("cameraFocus", cameraFocus);
+  fields.Value("sound", sound);
+}

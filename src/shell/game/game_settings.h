@@ -43,7 +43,7 @@ class GameSettings : public GameSettingsBase<GameSettings> {
     void Describe(Fields&) {}
   };
 
-  /// All of the settings, as the asset and its text form hold them.
+  /// All of the settings, as their text form holds them. The game never reads it.
   struct SavedSettings {
     InGameSettings ingame;
     PlayerSettings player;
@@ -53,13 +53,15 @@ class GameSettings : public GameSettingsBase<GameSettings> {
     void Describe(Fields& fields);
   };
 
-  void Describe(Fields& fields) override { values.Describe(fields); }
+  void Describe(Fields& fields) override;
 
-  static const InGameSettings& InGame() { return Instance()->values.ingame; }
-  static const PlayerSettings& Player() { return Instance()->values.player; }
-  static const CameraFocusSettings& CameraFocus() { return Instance()->values.cameraFocus; }
-  static const SoundSettings& Sound() { return Instance()->values.sound; }
+  static const InGameSettings& InGame() { return Instance()->ingame; }
+  static const PlayerSettings& Player() { return Instance()->player; }
+  static const CameraFocusSettings& CameraFocus() { return Instance()->cameraFocus; }
+  static const SoundSettings& Sound() { return Instance()->sound; }
 
- private:
-  SavedSettings values;
+  InGameSettings ingame;
+  PlayerSettings player;
+  CameraFocusSettings cameraFocus;
+  SoundSettings sound;
 };

@@ -93,7 +93,7 @@ TEST_F(CatalogueTest, GeneratedChildrenFollowTheirMeshesAndKeepTheirStencil) {
   Ref<SceneObject> meshesHolder;
   Ref<SceneObject> collidersHolder;
   const auto ensure = [&](size_t count, const char* material) {
-    const Utility::MeshData data{"Data", Utility::Meshes(count, Mesh::Load("Quad")), {}};
+    const MeshAssets::MeshData data{"Data", Utility::Meshes(count, Mesh::Load("Quad")), {}};
     Utility::EnsureMeshes(data, objects, colliders, meshesHolder, collidersHolder, owner,
                           Material::Load(material));
     RunFrames();

@@ -28,11 +28,11 @@ MeshSide Opposite(MeshSide side) {
 
 SlicesMetadata::SlicesMetadata(const Plane& plane, const Mesh& mesh, bool isSolid,
                                bool createReverseTriangleWindings, bool shareVertices, bool smoothVertices)
-    : plane(plane),
-      isSolid(isSolid),
-      createReverseTriangleWindings(createReverseTriangleWindings),
-      useSharedVertices(shareVertices),
-      smoothVertices(smoothVertices) {
+    : _plane(plane),
+      _isSolid(isSolid),
+      _createReverseTriangleWindings(createReverseTriangleWindings),
+      _useSharedVertices(shareVertices),
+      _smoothVertices(smoothVertices) {
   ComputeNewMeshes(mesh, false);
 }
 
@@ -60,14 +60,14 @@ void SlicesMetadata::ComputeNewMeshes(const Mesh& mesh, bool keepNormals) {
     CutTriangle(triangle);
   }
 
-  if (isSolid) {
+  if (_isSolid) {
     AddCap();
   }
   for (SliceSide& side : sides) {
-    if (!isSolid && createReverseTriangleWindings) {
+    if (!_isSolid && _createReverseTriangleWindings) {
       side.AddBackFaces();
     }
-    if (smoothVertices) {
+    if (_smoothVertices) {
       side.Smooth();
     }
   }
@@ -78,7 +78,7 @@ void SlicesMetadata::CutTriangle(const Triangle& corners) {
   const MeshSide side = SideOf(first);
   const MeshSide other = Opposite(side);
   const auto add = [this](MeshSide to, const Triangle& part) {
-    Side(to).AddTriangle(part, useSharedVertices);
+    Side(to).AddTriangle(part, _useSharedVertices);
   };
 
   SliceCorner a;
@@ -102,8 +102,8 @@ void SlicesMetadata::CutTriangle(const Triangle& corners) {
     add(other, {a, second, third});
     add(other, {a, third, b});
   }
-  pointsAlongPlane.push_back(a.position);
-  pointsAlongPlane.push_back(b.position);
+  _pointsAlongPlane.push_back(a.position);
+  _pointsAlongPlane.push_back(b.position);
 }
 
 SliceCorner SlicesMetadata::CutPoint(const SliceCorner& from, const SliceCorner& to) const {
@@ -111,8 +111,8 @@ SliceCorner SlicesMetadata::CutPoint(const SliceCorner& from, const SliceCorner&
   if (SideOf(from) == MeshSide::Positive) {
     return CutPoint(to, from);
   }
-  const float depth = -plane.DistanceTo(from.position);
-  const float share = depth / (depth + plane.DistanceTo(to.position));
+  const float depth = -_plane.DistanceTo(from.position);
+  const float share = depth / (depth + _plane.DistanceTo(to.position));
   SliceCorner point{Lerp(from.position, to.position, share), std::nullopt, Lerp(from.uv, to.uv, share)};
   if (from.normal && to.normal) {
     point.normal = Lerp(*from.normal, *to.normal, share);
@@ -121,18 +121,18 @@ SliceCorner SlicesMetadata::CutPoint(const SliceCorner& from, const SliceCorner&
 }
 
 void SlicesMetadata::AddCap() {
-  if (pointsAlongPlane.empty()) {
+  if (_pointsAlongPlane.empty()) {
     return;
   }
-  const Vec3 start = pointsAlongPlane.front();
+  const Vec3 start = _pointsAlongPlane.front();
   const Vec3 farthest =
-      std::ranges::max(pointsAlongPlane, {}, [&](Vec3 point) { return Distance(start, point); });
+      std::ranges::max(_pointsAlongPlane, {}, [&](Vec3 point) { return Distance(start, point); });
   const Vec3 hub = Lerp(start, farthest, 0.5f);
-  for (size_t i = 0; i < pointsAlongPlane.size(); i += 2) {
-    Vec3 p1 = pointsAlongPlane[i];
-    Vec3 p2 = pointsAlongPlane[i + 1];
+  for (size_t i = 0; i < _pointsAlongPlane.size(); i += 2) {
+    Vec3 p1 = _pointsAlongPlane[i];
+    Vec3 p2 = _pointsAlongPlane[i + 1];
     Vec3 normal = Normalized(Cross(p2 - hub, p1 - hub));
-    if (Dot(normal, plane.normal) <= 0) {
+    if (Dot(normal, _plane.normal) <= 0) {
       std::swap(p1, p2);
       normal = -normal;
     }
@@ -142,5 +142,5 @@ void SlicesMetadata::AddCap() {
 }
 
 MeshSide SlicesMetadata::SideOf(const SliceCorner& corner) const {
-  return plane.DistanceTo(corner.position) > 0 ? MeshSide::Positive : MeshSide::Negative;
+  return _plane.DistanceTo(corner.position) > 0 ? MeshSide::Positive : MeshSide::Negative;
 }

@@ -19,8 +19,8 @@ class SlicesMetadata {
   SlicesMetadata(const Plane& plane, const Mesh& mesh, bool isSolid, bool createReverseTriangleWindings,
                  bool shareVertices, bool smoothVertices, const std::function<void(bool)>& onDone);
 
-  bool IsSolid() const { return isSolid; }
-  void SetIsSolid(bool value) { isSolid = value; }
+  bool IsSolid() const { return _isSolid; }
+  void SetIsSolid(bool value) { _isSolid = value; }
   const std::shared_ptr<Mesh>& PositiveSideMesh() { return Side(MeshSide::Positive).GetMesh(); }
   const std::shared_ptr<Mesh>& NegativeSideMesh() { return Side(MeshSide::Negative).GetMesh(); }
 
@@ -34,12 +34,14 @@ class SlicesMetadata {
   MeshSide SideOf(const SliceCorner& corner) const;
   SliceSide& Side(MeshSide side) { return sides[static_cast<size_t>(side)]; }
 
-  Plane plane;
-  bool isSolid;
-  bool createReverseTriangleWindings;
-  bool useSharedVertices;
-  bool smoothVertices;
+  Plane _plane;
+  bool _isSolid;
+  bool _createReverseTriangleWindings;
+  bool _useSharedVertices;
+  bool _smoothVertices;
+  /// By MeshSide: each side's vertices, triangles, uvs and normals, and its mesh, are kept in a record of
+  /// their own, so that the same steps serve both sides.
   std::array<SliceSide, 2> sides;
   /// Two for each cut triangle.
-  std::vector<Vec3> pointsAlongPlane;
+  std::vector<Vec3> _pointsAlongPlane;
 };

@@ -55,6 +55,7 @@ void GrateIngredient::BringGrater() {
   const Vec3 ingrStartP = ingredient->LocalPosition();
   const Quat ingrStartR = ingredient->Rotation();
   const Vec3 ingrEndP = -ingredientMin->LocalPosition();
+  const Quat ingrEndR = Quat();
   wantedLp = actualLp = ingrEndP;
   const Vec3 graterEnd = grater->LocalPosition();
   const Vec3 graterStart = graterEnd + Vec3(10, 0, 0);
@@ -63,7 +64,7 @@ void GrateIngredient::BringGrater() {
       TableMoveSeconds() + 0.1f, Even(),
       [=, this](float t) {
         ingredient->SetLocalPosition(Lerp(ingrStartP, ingrEndP, t));
-        ingredient->SetLocalRotation(Lerp(ingrStartR, Quat(), t));
+        ingredient->SetLocalRotation(Lerp(ingrStartR, ingrEndR, t));
         grater->SetLocalPosition(Lerp(graterStart, graterEnd, t));
       },
       [this] {
