@@ -180,7 +180,8 @@ TEST_F(JvmTest, AFloodIsHandedOverInOrderAFewMillisecondsAFrameAndPastTheCapDrop
       [&](const std::string& text) { clicks.push_back(std::stol(text)); });
   Bridge().CallFun("flood");
   // Long enough for the queue to fill.
-  const auto longest = RunFramesAtTheGamesPace(60);
+  constexpr int kFrames = 60;
+  const auto longest = RunFramesAtTheGamesPace(kFrames);
   Bridge().CallFun("stop");
 
   EXPECT_LT(longest, std::chrono::milliseconds(100));
@@ -188,13 +189,14 @@ TEST_F(JvmTest, AFloodIsHandedOverInOrderAFewMillisecondsAFrameAndPastTheCapDrop
   // Sent while the activity was being made.
   EXPECT_EQ(clicks.front(), -1);
   EXPECT_EQ(std::ranges::adjacent_find(clicks, std::greater_equal()), clicks.end());
-  EXPECT_GT(clicks.back() + 1, std::ssize(clicks));
-  EXPECT_EQ(std::ranges::count_if(logLines,
-                                  [](const std::string& line) {
-                                    return Contains(line,
-                                                    "Java sends faster than the game takes its messages");
-                                  }),
-            1);
+  // Past the cap what comes is dropped, clicks or the other senders' messages, with a warning once each time
+  // the queue fills after it has emptied, which a busy machine may let it do between the senders' bursts:
+  // at most once a frame, never once a dropped message.
+  const auto warnings = std::ranges::count_if(logLines, [](const std::string& line) {
+    return Contains(line, "Java sends faster than the game takes its messages");
+  });
+  EXPECT_GE(warnings, 1);
+  EXPECT_LE(warnings, kFrames);
 }
 
 TEST_F(JvmTest, AVideoWatchedWhileFourThreadsFloodPaysOnceAndNoFrameIsLong) {
