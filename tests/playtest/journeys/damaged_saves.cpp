@@ -118,13 +118,15 @@ void PutNumbersOutOfRange() {
   GardenStore::SetEntry(0, grid.ToJson());
 }
 
-/// A tier written as text, which costs that Brewlet alone.
-void SpoilFirstBrewlet() {
+/// A tier written as text, which costs that tier alone, and an id written as text, which costs that Brewlet.
+void SpoilTwoBrewlets() {
   Json saved = Json::Parse(PlayerDataUtil::GetString(PlayerDataUtil::kSavedBrewletsKey)).value();
   Json brewlets = Json::MakeArray();
   for (Json brewlet : saved["brewlets"].Items()) {
     if (brewlets.Items().empty()) {
       brewlet.Set("tier", "0");
+    } else if (brewlets.Items().size() == 1) {
+      brewlet.Set("brewletId", "1");
     }
     brewlets.Push(std::move(brewlet));
   }
@@ -142,7 +144,7 @@ int CountUndamagedBrewlets() {
 void PlayKnownDamage(Journey& journey) {
   journey.PrepareSave([&] {
     PutNumbersOutOfRange();
-    SpoilFirstBrewlet();
+    SpoilTwoBrewlets();
     if (!Files::Write(journey.DataFile("host.json"), "{")) {
       throw Stuck("host.json could not be written");
     }
