@@ -100,10 +100,27 @@ void Game::OpenDataFolder(const LaunchSettings& settings) {
                  "存档目录无法写入，进度不会保存");
   }
   Preferences::Open(folder);
+  TellWhatWasRead(folder);
   // In a read-only folder the player has been told already.
   if (!Preferences::CanSave() && Files::CanWrite(folder)) {
     notices.Tell("a damaged save in " + folder + " cannot be moved aside, so the game cannot be saved",
                  "存档已损坏且无法移开，进度不会保存");
+  }
+}
+
+void Game::TellWhatWasRead(const std::string& folder) {
+  switch (Preferences::WhatWasRead()) {
+    case PreferencesFile::Reading::Whole:
+      break;
+    case PreferencesFile::Reading::InPart:
+      notices.TellOfDamage("the save in " + folder +
+                           " could be read only in part; the damaged files are kept aside");
+      break;
+    case PreferencesFile::Reading::Lost:
+      notices.Tell(
+          "the save in " + folder + " could not be read; it is kept as it was, and a new game starts",
+          "存档无法读取，已保留原文件，将开始新游戏");
+      break;
   }
 }
 

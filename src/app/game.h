@@ -31,6 +31,8 @@ class Game {
 
  private:
   void OpenDataFolder(const LaunchSettings& settings);
+  /// Tells the player when the save could not be read whole.
+  void TellWhatWasRead(const std::string& folder);
   /// The defaults, and a notice, in place of a malformed file.
   HostSettings LoadHostSettings();
   void SetPaused(bool value);

@@ -14,16 +14,19 @@ TroubleNotices::TroubleNotices() {
     Tell("the game could not be saved: " + failure, "保存失败：无法写入存档");
   });
   keptAsideListener = Preferences::KeptAside().Add([this](const std::string& key) {
-    if (!std::exchange(toldOfDamage, true)) {
-      Tell("part of the save could not be read, and is kept under " + key,
-           "部分存档无法读取，已保留其余进度");
-    }
+    TellOfDamage("part of the save could not be read, and is kept under " + key);
   });
 }
 
 TroubleNotices::~TroubleNotices() {
   Preferences::FlushFailed().Remove(flushListener);
   Preferences::KeptAside().Remove(keptAsideListener);
+}
+
+void TroubleNotices::TellOfDamage(const std::string& line) {
+  if (!std::exchange(toldOfDamage, true)) {
+    Tell(line, "部分存档无法读取，已保留其余进度");
+  }
 }
 
 void TroubleNotices::Tell(const std::string& line, const std::string& toast) {

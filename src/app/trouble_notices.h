@@ -16,6 +16,8 @@ class TroubleNotices {
 
   /// Toasts that come before the last is shown are shown together.
   void Tell(const std::string& line, const std::string& toast);
+  /// That part of the save could not be read, and the rest is played: said once in a run.
+  void TellOfDamage(const std::string& line);
   /// Between frames. Trouble may come before there is a screen, or while the window is minimised.
   void ShowPending();
 

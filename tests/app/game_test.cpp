@@ -112,6 +112,34 @@ TEST_F(GameTest, DamageToTheSaveIsToldOnceHoweverMuchIsKeptAside) {
             "PlayerData:savedBrewletsUnreadable0\n");
 }
 
+TEST(GameLaunch, ASaveThatCannotBeReadWholeIsToldBeforeTheGameStarts) {
+  struct Case {
+    std::string save;
+    std::string backup;
+    const char* told;
+  };
+  const Case cases[] = {
+      {std::string(64, '\0'), std::string(64, '\0'),
+       "could not be read; it is kept as it was, and a new game starts"},
+      {R"({"rocks": 4, "wo)", R"({"ro)", "could be read only in part"},
+  };
+  for (const Case& damaged : cases) {
+    SCOPED_TRACE(damaged.told);
+    const TempFolder folder;
+    ASSERT_TRUE(Files::Write(folder / "scenes.json", "[]"));
+    ASSERT_TRUE(Files::CreateFolder(folder / "data"));
+    ASSERT_TRUE(Files::Write(folder / "data/preferences.json", damaged.save));
+    ASSERT_TRUE(Files::Write(folder / "data/preferences.json.backup", damaged.backup));
+    testing::internal::CaptureStderr();
+    const Game game(LaunchSettings{.dataFolder = folder / "data",
+                                   .width = 180,
+                                   .height = 320,
+                                   .mode = WindowMode::Offscreen,
+                                   .extraContentRoots = {folder.Path()}});
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(damaged.told));
+  }
+}
+
 TEST_F(GameTest, TheMainLoopKeepsToTheTargetFrameRate) {
   Device::SetTargetFrameRate(25);
   diarist->quitAtFrame = 10;

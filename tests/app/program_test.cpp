@@ -127,7 +127,10 @@ TEST_F(Program, AReadOnlyDataFolderWithADamagedSaveIsPlayedFromTheBackup) {
     }
     EXPECT_THAT(said, HasSubstr("/preferences.json, nor move it aside"));
     EXPECT_EQ(said.find("Using the backup") != std::string::npos, backup != cut) << said;
-    EXPECT_EQ(said.find("brewlets: "), said.rfind("brewlets: ")) << "one word to the player: " << said;
+    // One word of the folder, and one of the save when neither file can be read.
+    const bool isLost = backup == cut;
+    EXPECT_EQ(said.find("brewlets: ") == said.rfind("brewlets: "), !isLost) << said;
+    EXPECT_EQ(said.find("could not be read; it is kept as it was") != std::string::npos, isLost) << said;
     EXPECT_EQ(Files::Read(folder + "/preferences.json"), cut);
     EXPECT_EQ(Files::Read(folder + "/preferences.json.backup"), backup);
     EXPECT_FALSE(Files::Exists(folder + "/preferences.json.damaged"));

@@ -273,6 +273,43 @@ INSTANTIATE_TEST_SUITE_P(Garden, TimerSavedBackwards,
                          testing::Values(Timer::Job, Timer::Flowerbed, Timer::ManaTree, Timer::Boost),
                          NameOf);
 
+class TimerSavedTooLong : public TimerAway {
+ protected:
+  static constexpr double kTenYears = 3.15e8;
+
+  /// Of those that save both their start and their end, as after damage to the end alone.
+  void SaveEndYearsAhead() {
+    switch (GetParam()) {
+      case Timer::Job:
+        garden->grid.GetCell(kJobCell)->executeEndTick = GardenClock::FromNow(kTenYears);
+        break;
+      case Timer::Flowerbed:
+        At<GardenFlowerbed>(kCell)->data.endProcessTick = GardenClock::FromNow(kTenYears);
+        break;
+      case Timer::ManaTree:
+        At<GardenManaTree>(kCell)->data.endProcessTick = GardenClock::FromNow(kTenYears);
+        break;
+      default:
+        ZnPlayerPrefs::SetStr("WORKSPEEDTIME", ToText(GardenClock::FromNow(kTenYears)));
+        break;
+    }
+  }
+};
+
+TEST_P(TimerSavedTooLong, EndsAtItsStartPlusTheLongestTheGameGivesIt) {
+  const double whole = Start();
+  SaveEndYearsAhead();
+  Reopen();
+  RunFrames(2);
+  const double longest = GetParam() == Timer::Boost ? 24 * 3600 : whole;
+  EXPECT_GT(SecondsLeft(), 0);
+  EXPECT_LE(SecondsLeft(), longest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Garden, TimerSavedTooLong,
+                         testing::Values(Timer::Job, Timer::Flowerbed, Timer::ManaTree, Timer::Boost),
+                         NameOf);
+
 class DamagedSlot : public TimeAway, public testing::WithParamInterface<float> {};
 
 // Such work would never end, and the Brewlet in it would never come out.

@@ -44,11 +44,23 @@ Json WriteField(const T& value) {
   }
 }
 
+/// Whether a field is a record, which a salvaging read can keep in part. Set for records in fields.h.
+template <class T>
+inline constexpr bool kIsRecordField = false;
+
+template <class T>
+inline constexpr bool kIsListField = false;
+
+template <class T>
+inline constexpr bool kIsListField<std::vector<T>> = true;
+
 /// FieldTraits with the type erased.
 struct FieldType {
   void (*read)(void* value, const Json& json, FieldReader& reader);
   Json (*write)(const void* value);
   void (*copy)(void* value, const void* source, const RefMap& copies);
+  /// A record or a list, which a salvaging read keeps in part rather than as it was.
+  bool readsInParts;
 };
 
 template <class T>
@@ -63,7 +75,8 @@ struct ErasedField {
 };
 
 template <class T>
-inline constexpr FieldType kFieldType{&ErasedField<T>::Read, &ErasedField<T>::Write, &ErasedField<T>::Copy};
+inline constexpr FieldType kFieldType{&ErasedField<T>::Read, &ErasedField<T>::Write, &ErasedField<T>::Copy,
+                                      kIsRecordField<T> || kIsListField<T>};
 
 template <class T, class... Listed>
 concept OneOf = (std::is_same_v<T, Listed> || ...);
@@ -118,8 +131,12 @@ struct FieldTraits<std::vector<T>> {
     items.clear();
     ReadItems(json, reader, [&](const Json& itemJson) {
       T item{};
+      const size_t reportedBefore = reader.GetProblems().Lines().size();
+      reader.SetRecordWhole(true);
       FieldTraits<T>::Read(item, itemJson, reader);
-      items.push_back(std::move(item));
+      if (reader.KeepsItem(reportedBefore, kIsRecordField<T>)) {
+        items.push_back(std::move(item));
+      }
     });
   }
   static Json Write(const std::vector<T>& items) {
@@ -159,6 +176,10 @@ struct FieldTraits<std::shared_ptr<T>> {
     ReadResourceField(json, reader, [&](const std::string& name) { resource = T::Load(name); });
   }
 };
+
+template <class T>
+requires(!std::is_base_of_v<Resource, T>) inline constexpr bool kIsRecordField<std::shared_ptr<T>> =
+    kIsRecordField<T>;
 
 /// A record that several holders share. A missing one is written with its default values.
 template <class T>

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "engine/assets/records.h"
+#include "engine/core/lists.h"
 #include "engine/core/text.h"
 
-void Fields::Add(std::string_view name, void* address, const FieldType* type) {
-  fields.push_back({name, address, type});
+void Fields::Add(std::string_view name, void* address, const FieldType* type, bool isKey) {
+  fields.push_back({name, address, type, isKey});
 }
 
 void Fields::AddHandler(std::string_view name, std::function<void(Object&, const Json&)> call) {
@@ -24,19 +25,49 @@ const Fields::Handler* Fields::FindHandler(std::string_view name) const {
 }
 
 void Fields::Read(const Json& json, FieldReader& reader) const {
-  if (!json.IsObject() && !json.IsNull()) {
+  // Null stands for a missing record, but no salvaged list holds one.
+  bool isWhole = json.IsObject() || (json.IsNull() && !reader.IsSalvaging());
+  if (!isWhole) {
     reader.Report("expected an object");
   }
+  std::vector<std::string_view> keysRead;
   for (const JsonMember& member : json.Members()) {
     const Problems::Scope scope(reader.GetProblems(), "." + member.name);
     const Field* field = FindField(member.name);
     if (!field && reader.IsContent()) {
       reader.Report("unknown field");
     }
-    if (field && !member.value.IsNull()) {
-      field->type->read(field->address, member.value, reader);
+    if (field && !member.value.IsNull() && ReadMember(*field, member.value, reader) && field->isKey) {
+      keysRead.push_back(field->name);
     }
   }
+  for (const Field& field : fields) {
+    if (reader.IsSalvaging() && field.isKey && !Contains(keysRead, field.name) && isWhole) {
+      reader.Report("no " + std::string(field.name) + " that can be read");
+      isWhole = false;
+    }
+  }
+  reader.SetRecordWhole(isWhole);
+}
+
+bool Fields::ReadMember(const Field& field, const Json& json, FieldReader& reader) {
+  if (!reader.IsSalvaging()) {
+    field.type->read(field.address, json, reader);
+    return true;
+  }
+  const size_t reportedBefore = reader.GetProblems().Lines().size();
+  // A record or list keeps what it could read; any other value goes back to what it was.
+  const Json before = field.type->readsInParts ? Json() : field.type->write(field.address);
+  field.type->read(field.address, json, reader);
+  if (reader.GetProblems().Lines().size() == reportedBefore) {
+    return true;
+  }
+  if (!field.type->readsInParts) {
+    Problems unused;
+    FieldReader restorer(unused, FieldReader::Source::Data);
+    field.type->read(field.address, before, restorer);
+  }
+  return false;
 }
 
 Json Fields::Write() const {
@@ -80,29 +111,33 @@ bool ReadRecordJson(const Fields& fields, const Json& json) {
   return problems.IsEmpty();
 }
 
-std::vector<std::string_view> SalvageRecordJson(const Fields& fields, const Json& json) {
-  std::vector<std::string_view> damaged;
-  for (const JsonMember& member : json.Members()) {
-    const Fields::Field* field = fields.FindField(member.name);
-    if (!field || member.value.IsNull()) {
-      continue;
-    }
-    // A field that is read in part, such as a list, goes back to what it was.
-    const Json before = field->type->write(field->address);
-    Problems problems;
-    FieldReader reader(problems, FieldReader::Source::Data);
-    field->type->read(field->address, member.value, reader);
-    if (!problems.IsEmpty()) {
-      field->type->read(field->address, before, reader);
-      damaged.push_back(field->name);
-    }
+std::vector<std::string> SalvageRecordJson(const Fields& fields, const Json& json) {
+  Problems problems;
+  FieldReader reader(problems, FieldReader::Source::Salvage);
+  fields.Read(json, reader);
+  return problems.Lines();
+}
+
+std::vector<std::string> SalvageRecordText(const Fields& fields, std::string_view text) {
+  bool isWhole = true;
+  const std::optional<Json> json = Json::ParseSalvaging(text, &isWhole);
+  if (!json) {
+    return {"no JSON value"};
   }
-  return damaged;
+  std::vector<std::string> lost = SalvageRecordJson(fields, *json);
+  if (!isWhole) {
+    lost.insert(lost.begin(), "the text is cut short or damaged");
+  }
+  return lost;
 }
 
 int ReadEnumField(int current, const std::vector<EnumEntry>& entries, const Json& json, FieldReader& reader) {
-  if (json.IsInteger()) {
-    return json.AsInt(current);
+  // Others may send a value that has no name; what the game saved is always one of them.
+  const auto isNamed = [&](int value) { return std::ranges::count(entries, value, &EnumEntry::value) > 0; };
+  const int64_t number = json.AsInt64();
+  if (json.IsInteger() && std::in_range<int>(number) &&
+      (!reader.IsSalvaging() || entries.empty() || isNamed(static_cast<int>(number)))) {
+    return static_cast<int>(number);
   }
   if (const std::optional<int> value = enum_detail::ValueOf(entries, json.AsText())) {
     return *value;

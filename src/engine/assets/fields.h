@@ -21,6 +21,8 @@ class Fields {
     std::string_view name;
     void* address;
     const FieldType* type;
+    /// The record cannot be told from others without it.
+    bool isKey = false;
   };
 
   struct Handler {
@@ -39,7 +41,14 @@ class Fields {
   /// `name` must outlive the list: pass a literal.
   template <class T>
   void Value(std::string_view name, T& value) {
-    Add(name, &value, &kFieldType<T>);
+    Add(name, &value, &kFieldType<T>, false);
+  }
+
+  /// A value that tells the record apart from others, such as an id: a salvaging read counts a record without
+  /// it as one that cannot be read.
+  template <class T>
+  void Key(std::string_view name, T& value) {
+    Add(name, &value, &kFieldType<T>, true);
   }
 
   /// A method that buttons, clip events and Java answers can call by name.
@@ -68,7 +77,8 @@ class Fields {
   const Field* FindField(std::string_view name) const;
   const Handler* FindHandler(std::string_view name) const;
 
-  /// Fills the fields that the JSON object names; the others keep their values.
+  /// Fills the fields that the JSON object names; the others keep their values. A salvaging reader leaves
+  /// each field that cannot be read as it was.
   void Read(const Json& json, FieldReader& reader) const;
   /// A JSON object of all the fields, in order.
   Json Write() const;
@@ -76,7 +86,9 @@ class Fields {
   void CopyFrom(const Fields& source, const RefMap& copies) const;
 
  private:
-  void Add(std::string_view name, void* address, const FieldType* type);
+  void Add(std::string_view name, void* address, const FieldType* type, bool isKey);
+  /// Whether the member could be read.
+  static bool ReadMember(const Field& field, const Json& json, FieldReader& reader);
   void AddHandler(std::string_view name, std::function<void(Object&, const Json&)> call);
   static void ReadArgument(void* address, const FieldType& type, const Json& json);
 
@@ -88,6 +100,9 @@ template <class T>
 concept Record = !std::is_base_of_v<Object, T> && requires(T & record, Fields& fields) {
   record.Describe(fields);
 };
+
+template <Record T>
+inline constexpr bool kIsRecordField<T> = true;
 
 template <Record T>
 struct FieldTraits<T> {

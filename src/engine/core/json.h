@@ -36,8 +36,12 @@ class Json {
 
   /// Nothing, and the reason in `error`, for text that is not JSON or is nested absurdly deep.
   static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
-  /// As Parse, but a number that JSON has not, as other tools write NaN and Infinity, reads as null.
-  static std::optional<Json> ParseLenient(std::string_view text);
+  /// What can be read of a text that may be damaged. A number that JSON has not, as other tools write NaN and
+  /// Infinity, reads as null. A cut keeps every value complete before it. A number out of range, or a value
+  /// nested too deeply, costs the record that holds it. A record that is incomplete or holds such damage is
+  /// left out of its list. `isWhole` is false when anything was lost or changed. Nothing when no value was
+  /// begun.
+  static std::optional<Json> ParseSalvaging(std::string_view text, bool* isWhole);
   /// As Parse, for files written by hand: comments are allowed, and a repeated member is an error.
   static std::optional<Json> ParseAuthored(std::string_view text, std::string* error = nullptr);
   /// With no white space unless `indent` is given. NaN and infinity are written as 0, and invalid

@@ -12,6 +12,7 @@ namespace {
 Json values = Json::MakeObject();
 bool changed = false;
 std::optional<PreferencesFile> file;
+PreferencesFile::Reading wasRead = PreferencesFile::Reading::Whole;
 
 /// Whether the value is a text that holds a record, as a JSON object.
 bool HoldsRecord(const Json& value) {
@@ -33,15 +34,19 @@ void Store(const std::string& key, Json value) {
   }
 }
 
-/// A text that holds no record where the backup's copy holds one was damaged after the backup was written.
-/// The backup's copy is taken now, since the next flush makes a backup of the damaged one. A blank text is
-/// the one a record that was given up is written as.
+/// A value that holds no record where the backup's copy holds one, a text that does not parse or a value of
+/// another kind, was damaged after the backup was written. The backup's copy is taken now, since the next
+/// flush makes a backup of the damaged one. A blank text is the one a record that was given up is written as.
 void TakeRecordsFromBackup(const Json& backup) {
   for (const JsonMember& member : backup.Members()) {
+    if (!values.Has(member.name)) {
+      continue;
+    }
     const Json current = values[member.name];
-    if (current.IsText() && !Trim(current.AsText()).empty() && !HoldsRecord(current) &&
-        HoldsRecord(member.value)) {
-      Preferences::KeepAside(member.name + "Unreadable", current.AsText());
+    const bool isBlank = current.IsText() && Trim(current.AsText()).empty();
+    if (!isBlank && !HoldsRecord(current) && HoldsRecord(member.value)) {
+      Preferences::KeepAside(member.name + "Unreadable",
+                             current.IsText() ? current.AsText() : current.Dump());
       Store(member.name, member.value);
       LogWarning("The saved value " + member.name + " cannot be read; its copy in the backup is used");
     }
@@ -80,16 +85,17 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
   Store(key, value);
 }
 
-void Preferences::KeepAside(const std::string& prefix, const std::string& text) {
+bool Preferences::KeepAside(const std::string& prefix, const std::string& text) {
   for (int copy = 0;; ++copy) {
     const std::string key = prefix + std::to_string(copy);
     if (!Has(key)) {
       Store(key, text);
       LogWarning("A saved value cannot be used. It is kept under " + key);
       KeptAside().Raise(key);
+      return true;
     }
     if (values[key] == Json(text)) {
-      return;
+      return false;
     }
   }
 }
@@ -112,9 +118,14 @@ void Preferences::Open(const std::string& folder) {
   PreferencesFile opened(folder);
   values = opened.Load();
   const Json backup = opened.LoadBackup();
+  wasRead = opened.WhatWasRead();
   file = std::move(opened);
   changed = false;
   TakeRecordsFromBackup(backup);
+}
+
+PreferencesFile::Reading Preferences::WhatWasRead() {
+  return wasRead;
 }
 
 bool Preferences::CanSave() {

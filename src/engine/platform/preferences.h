@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/platform/preferences_file.h"
 
 /// The saved key-value store: ints, floats and texts, kept in memory and written by `Flush` to
 /// `preferences.json`. A key holds one value; asking for it as another type gives the fallback, and
@@ -20,8 +21,8 @@ class Preferences {
   static void SetString(const std::string& key, const std::string& value);
 
   /// Keeps a text that cannot be used under the first free key of "PREFIX0", "PREFIX1", ..., unless one of
-  /// them holds it already.
-  static void KeepAside(const std::string& prefix, const std::string& text);
+  /// them holds it already. Gives whether it was newly kept.
+  static bool KeepAside(const std::string& prefix, const std::string& text);
   /// Raised with the key of each text that is newly kept aside.
   static Event<std::string>& KeptAside();
 
@@ -34,6 +35,8 @@ class Preferences {
   /// A text that no longer holds the record that its copy in the backup holds is kept aside, and the copy
   /// is used.
   static void Open(const std::string& folder);
+  /// How much of the saved store the last `Open` could read.
+  static PreferencesFile::Reading WhatWasRead();
   /// False when the folder that was opened holds a damaged file that could not be moved aside.
   static bool CanSave();
   /// Writes the store if it has changed, keeping the version before as the backup. A failure is logged,

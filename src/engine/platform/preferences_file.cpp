@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/platform/files.h"
 
 namespace {
@@ -14,6 +15,19 @@ bool IsFlatObject(const Json& json) {
   return json.IsObject() && std::ranges::all_of(json.Members(), [](const JsonMember& member) {
            return member.value.IsNumber() || member.value.IsText();
          });
+}
+
+/// The values that a damaged file held before its damage.
+Json ReadInPart(std::string_view bytes) {
+  bool isWhole = true;
+  Json part = Json::MakeObject();
+  const std::optional<Json> json = Json::ParseSalvaging(bytes, &isWhole);
+  for (const JsonMember& member : json ? json->Members() : std::vector<JsonMember>{}) {
+    if (member.value.IsNumber() || member.value.IsText()) {
+      part.Set(member.name, member.value);
+    }
+  }
+  return part;
 }
 
 bool MoveAside(const std::string& path) {
@@ -46,12 +60,15 @@ bool Duplicate(const std::string& from, const std::string& to) {
 PreferencesFile::PreferencesFile(const std::string& folder)
     : path(folder + "/preferences.json"), backupPath(path + ".backup") {}
 
-std::optional<Json> PreferencesFile::LoadOrMoveAside(const std::string& file) {
+std::optional<Json> PreferencesFile::LoadOrMoveAside(const std::string& file, Json& part) {
   if (!Files::Exists(file)) {
     return std::nullopt;
   }
-  std::optional<Json> json = Json::Parse(Files::Read(file).value_or(""));
+  const std::string bytes = Files::Read(file).value_or("");
+  std::optional<Json> json = Json::Parse(bytes);
   if (!json || !IsFlatObject(*json)) {
+    part = ReadInPart(bytes);
+    reading = Reading::Lost;
     // Saving would put the new file in the place of the damaged one.
     canSave = MoveAside(file) && canSave;
     return std::nullopt;
@@ -60,12 +77,23 @@ std::optional<Json> PreferencesFile::LoadOrMoveAside(const std::string& file) {
 }
 
 Json PreferencesFile::Load() {
-  if (std::optional<Json> values = LoadOrMoveAside(path)) {
+  Json part = Json::MakeObject();
+  Json backupPart = Json::MakeObject();
+  if (std::optional<Json> values = LoadOrMoveAside(path, part)) {
     return *values;
   }
-  if (std::optional<Json> values = LoadOrMoveAside(backupPath)) {
+  if (std::optional<Json> values = LoadOrMoveAside(backupPath, backupPart)) {
     LogWarning("Using the backup " + backupPath);
+    reading = Reading::Whole;
     return *values;
+  }
+  for (Json* salvaged : {&part, &backupPart}) {
+    if (!salvaged->Members().empty()) {
+      LogWarning("Using what can be read of the damaged save, " + std::to_string(salvaged->Members().size()) +
+                 " values");
+      reading = Reading::InPart;
+      return *salvaged;
+    }
   }
   return Json::MakeObject();
 }

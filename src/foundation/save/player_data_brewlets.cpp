@@ -50,24 +50,14 @@ void MendIds(SavedBrewlets& saved) {
   }
 }
 
-/// Each Brewlet is read on its own, so that damage to one costs that one alone. One that cannot be read, and
-/// one with nothing that it was brewed from, which cannot be shown or worked with, are left out, and the text
-/// they came from is kept aside.
+/// Read as every record is, so that damage to one Brewlet costs that one alone. One with nothing that it was
+/// brewed from cannot be shown or worked with, and is left out as well; the text is kept aside.
 SavedBrewlets ReadSavedBrewlets() {
-  const std::string text = PlayerDataUtil::GetObjectText(kBrewlets, ToJsonText(SavedBrewlets{}));
-  const Json json = Json::Parse(text).value_or(Json());
-  const Json& list = json["brewlets"];
-  bool isWhole = json.IsObject() && (list.IsArray() || list.IsNull());
-  SavedBrewlets saved;
-  for (const Json& item : list.Items()) {
-    std::optional<SavedBrewlet> brewlet = FromJsonValue<SavedBrewlet>(item);
-    if (brewlet && !brewlet->ingredients.empty()) {
-      saved.brewlets.push_back(std::make_shared<SavedBrewlet>(std::move(*brewlet)));
-    } else {
-      isWhole = false;
-    }
-  }
-  if (!isWhole) {
+  SavedBrewlets saved = PlayerDataUtil::GetObject(kBrewlets, SavedBrewlets{}).value_or(SavedBrewlets{});
+  const auto isEmpty = [](const std::shared_ptr<SavedBrewlet>& brewlet) {
+    return brewlet->ingredients.empty();
+  };
+  if (std::erase_if(saved.brewlets, isEmpty) > 0) {
     PlayerDataUtil::KeepUnreadable(kBrewlets);
   }
   return saved;

@@ -1,5 +1,6 @@
 #include "foundation/save/player_data_util.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
 #include "publisher/glue/game_log.h"
@@ -44,9 +45,17 @@ void PlayerDataUtil::SetString(const std::string& key, const std::string& value)
   Preferences::SetString(FullKey(key), value);
 }
 
-void PlayerDataUtil::KeepUnreadable(const std::string& key) {
-  if (const std::string text = GetString(key); !Trim(text).empty()) {
-    Preferences::KeepAside(FullKey(key) + "Unreadable", text);
+bool PlayerDataUtil::KeepUnreadable(const std::string& key) {
+  const std::string text = GetString(key);
+  return !Trim(text).empty() && Preferences::KeepAside(FullKey(key) + "Unreadable", text);
+}
+
+void PlayerDataUtil::KeepUnreadable(const std::string& key, const std::vector<std::string>& lost) {
+  constexpr size_t kMostTold = 3;
+  if (KeepUnreadable(key)) {
+    const std::vector<std::string> told(lost.begin(), lost.begin() + std::min(lost.size(), kMostTold));
+    const std::string more = lost.size() > kMostTold ? Format("; and {0} more", lost.size() - kMostTold) : "";
+    LogWarning("The saved " + key + " cannot be read whole: " + Join(told, "; ") + more);
   }
 }
 

@@ -21,7 +21,7 @@ std::string JoinFirstTribeNames(const std::vector<SavedBrewlet::Contributions>& 
 }  // namespace
 
 void SavedBrewlet::Describe(Fields& fields) {
-  fields.Value("brewletId", brewletId);
+  fields.Key("brewletId", brewletId);
   fields.Value("firstName", firstName);
   fields.Value("name", name);
   fields.Value("tier", tier);

@@ -55,6 +55,7 @@ void GardenManaTree::Check(Problems& problems) {
 
 void GardenManaTree::LoadCellData() {
   data = ReadKindRecord<ManaTreeData>();
+  data.longestSeconds = processDuration;
   data.treeLevel = ClampInt(data.treeLevel, 0, Count(treeLevels) - 1);
   ShowTree();
   FitCollider();

@@ -5,7 +5,7 @@
 #include "engine/core/random.h"
 
 void BrewletData::Describe(Fields& fields) {
-  fields.Value("brewletId", brewletId);
+  fields.Key("brewletId", brewletId);
   fields.Value("firstName", firstName);
   fields.Value("name", name);
   fields.Value("tier", tier);

@@ -19,13 +19,18 @@ void CellData::Describe(Fields& fields) {
 }
 
 int64_t CellData::ExecuteStartTime() {
-  GardenClock::Settle(executeStartTick, executeEndTick);
+  SettleJob();
   return executeStartTick;
 }
 
 int64_t CellData::ExecuteEndTime() {
-  GardenClock::Settle(executeStartTick, executeEndTick);
+  SettleJob();
   return executeEndTick;
+}
+
+void CellData::SettleJob() {
+  // A Brewlet works no slower than a common one, and the boost moves both ends alike.
+  GardenClock::Settle(executeStartTick, executeEndTick, executeDuration);
 }
 
 double CellData::TimeRemaining() {

@@ -44,6 +44,10 @@ struct CellData {
   bool isExecuteCompleted = false;
   /// Kept while the job is interrupted.
   float savedProgress = 0;
+
+ private:
+  /// No job lasts longer than the cell's duration.
+  void SettleJob();
 };
 
 /// The record of a cell that another cell's footprint covers.

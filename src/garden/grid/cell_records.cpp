@@ -14,7 +14,7 @@
 
 namespace {
 
-/// Enums are saved as numbers, and any number is read.
+/// Enums are saved as numbers.
 template <class Enum>
 bool IsKnown(Enum value) {
   return std::ranges::count(EnumEntries<Enum>(), static_cast<int>(value), &EnumEntry::value) > 0;
@@ -25,68 +25,61 @@ bool IsSound(const auto& /*record*/, const CellData& /*cell*/) {
   return true;
 }
 
-bool IsSound(const GardenShrub::ShrubCellData& shrub, const CellData& /*cell*/) {
-  return IsKnown(shrub.shrubType);
-}
-
 bool IsSound(const HiddenBuilding::HiddenBuildingData& plot, const CellData& cell) {
-  return IsKnown(plot.hiddenBuildingType) && IsKnown(plot.buildingType) &&
-         std::ranges::all_of(plot.shrubTypes, IsKnown<ShrubType>) &&
-         glm::all(glm::lessThanEqual(HiddenBuilding::GetSize(plot), cell.size));
-}
-
-bool IsSound(const BuildingData& building, const CellData& /*cell*/) {
-  return IsKnown(building.buildingType) &&
-         std::ranges::all_of(building.brewletsInBuilding, IsKnown<ProcessState>, &BrewletInBuilding::state);
-}
-
-bool IsSound(const GardenManaTree::ManaTreeData& tree, const CellData& /*cell*/) {
-  return IsKnown(tree.state);
-}
-
-bool IsSound(const GardenPortal::GardenPortalData& portal, const CellData& /*cell*/) {
-  return std::ranges::all_of(portal.collectedGems, IsKnown<PortalGems>);
-}
-
-bool IsSound(const GardenGemRock::GemRockData& rock, const CellData& /*cell*/) {
-  return IsKnown(rock.gemType);
+  return glm::all(glm::lessThanEqual(HiddenBuilding::GetSize(plot), cell.size));
 }
 
 template <class Kind>
-bool HoldsSound(const CellData& cell) {
-  const std::optional<Kind> record = cell.data.empty() ? Kind{} : FromJsonText<Kind>(cell.data);
-  return record && IsSound(*record, cell);
+RecordState StateOf(const CellData& cell) {
+  if (cell.data.empty()) {
+    return RecordState::Whole;
+  }
+  bool isWhole = true;
+  const std::optional<Json> json = Json::ParseSalvaging(cell.data, &isWhole);
+  if (!json || !json->IsObject()) {
+    return RecordState::Unsound;
+  }
+  Kind record{};
+  isWhole = SalvageRecordJson(Fields::Of(record), *json).empty() && isWhole;
+  if (!IsSound(record, cell)) {
+    return RecordState::Unsound;
+  }
+  return isWhole ? RecordState::Whole : RecordState::InPart;
 }
 
 }  // namespace
 
-bool HasSoundRecord(const CellData& cell) {
+RecordState RecordStateOf(const CellData& cell) {
   switch (cell.cellType) {
     case CellType::Shrub:
-      return HoldsSound<GardenShrub::ShrubCellData>(cell);
+      return StateOf<GardenShrub::ShrubCellData>(cell);
     case CellType::FlowerBed:
-      return HoldsSound<GardenFlowerbed::FlowerbedCellData>(cell);
+      return StateOf<GardenFlowerbed::FlowerbedCellData>(cell);
     case CellType::BuriedTreasure:
-      return HoldsSound<GardenBuriedTreasure::GardenBuriedTreasureCellData>(cell);
+      return StateOf<GardenBuriedTreasure::GardenBuriedTreasureCellData>(cell);
     case CellType::HiddenBuilding:
-      return HoldsSound<HiddenBuilding::HiddenBuildingData>(cell);
+      return StateOf<HiddenBuilding::HiddenBuildingData>(cell);
     case CellType::Building:
-      return HoldsSound<BuildingData>(cell);
+      return StateOf<BuildingData>(cell);
     case CellType::MultiCell:
-      return HoldsSound<MultiCellData>(cell);
+      return StateOf<MultiCellData>(cell);
     case CellType::ManaTree:
-      return HoldsSound<GardenManaTree::ManaTreeData>(cell);
+      return StateOf<GardenManaTree::ManaTreeData>(cell);
     case CellType::Portal:
-      return HoldsSound<GardenPortal::GardenPortalData>(cell);
+      return StateOf<GardenPortal::GardenPortalData>(cell);
     case CellType::PortalGem:
-      return HoldsSound<GardenGemRock::GemRockData>(cell);
+      return StateOf<GardenGemRock::GemRockData>(cell);
     case CellType::Egg:
-      return HoldsSound<GardenSuperCreatureEgg::EggData>(cell);
+      return StateOf<GardenSuperCreatureEgg::EggData>(cell);
     case CellType::Empty:
     case CellType::Cauldron:
-      return true;
+      return RecordState::Whole;
   }
-  return false;
+  return RecordState::Unsound;
+}
+
+bool HasSoundRecord(const CellData& cell) {
+  return RecordStateOf(cell) != RecordState::Unsound;
 }
 
 bool CanBePlayed(const GardenGrid& grid, Vec2Int position) {

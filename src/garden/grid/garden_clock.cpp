@@ -12,7 +12,7 @@ namespace {
 // A damaged save may hold any number. Within these bounds, the end of the year 9999 and some centuries,
 // nothing below can overflow.
 constexpr int64_t kLastTick = 3'155'378'975'999'999'999;
-constexpr double kLongestSeconds = 1e10;
+constexpr double kLongestSeconds = GardenClock::kLongestSeconds;
 
 int64_t Bounded(int64_t tick) {
   return std::clamp<int64_t>(tick, 0, kLastTick);
@@ -37,9 +37,12 @@ float GardenClock::SecondsSince(int64_t tick) {
   return static_cast<float>(std::max(0.0, SecondsBetween(tick, Now())));
 }
 
-void GardenClock::Settle(int64_t& start, int64_t& end) {
+void GardenClock::Settle(int64_t& start, int64_t& end, double longestSeconds) {
   start = Bounded(start);
   end = std::max(Bounded(end), start);
+  if (longestSeconds >= 0) {
+    end = std::min(end, After(start, longestSeconds));
+  }
   const int64_t now = Now();
   if (start > now) {
     end = now + (end - start);

@@ -11,6 +11,9 @@
 /// costs no more than the time that it took back, while one set forward still gives all that it passed.
 class GardenClock {
  public:
+  /// Longer than any span that the game gives, and short enough that nothing below can overflow.
+  static constexpr double kLongestSeconds = 1e10;
+
   static int64_t Now();
   /// The seconds are first made whole milliseconds; a half goes away from zero.
   static int64_t After(int64_t tick, double seconds);
@@ -23,8 +26,9 @@ class GardenClock {
   /// or more does not read as less.
   static std::string Countdown(int64_t end);
 
-  /// Afterwards the span starts no later than now, and ends no earlier than it starts.
-  static void Settle(int64_t& start, int64_t& end);
+  /// Afterwards the span starts no later than now, ends no earlier than it starts, and lasts no longer than
+  /// the longest that the game gives it, as when its end was damaged.
+  static void Settle(int64_t& start, int64_t& end, double longestSeconds = kLongestSeconds);
   /// The same for a span of which only the end is saved, and which lasts that long as a whole.
   static void SettleEnd(int64_t& end, double wholeSeconds);
   /// The same for a span of which only the start is saved.

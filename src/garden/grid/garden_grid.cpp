@@ -15,6 +15,9 @@ constexpr const char* kWorkSpeedKey = "WORKSPEED";
 constexpr const char* kWorkSpeedTimeKey = "WORKSPEEDTIME";
 constexpr const char* kWorkSpeedStartKey = "WORKSPEEDSTART";
 constexpr double kBoostSeconds = 60;
+/// The most boost that the game holds: a day, more than a thousand videos watched back to back. A saved boost
+/// that ends later ends a day after it was last given.
+constexpr double kLongestBoostSeconds = 24 * 60 * 60;
 
 constexpr float kSmallestCell = 0.5f;
 constexpr float kLargestCell = 10;
@@ -144,7 +147,7 @@ int64_t GardenGrid::IncreaseWorkSpeedTime() {
   int64_t start = ParseInt64(ZnPlayerPrefs::GetStr(kWorkSpeedStartKey))
                       .value_or(GardenClock::After(*savedEnd, -kBoostSeconds));
   int64_t end = *savedEnd;
-  GardenClock::Settle(start, end);
+  GardenClock::Settle(start, end, kLongestBoostSeconds);
   if (end != *savedEnd) {
     SetIncreaseWorkSpeedTime(start, end);
   }
@@ -160,7 +163,9 @@ void GardenGrid::AddWorkSpeedBoost() {
   const int64_t now = GardenClock::Now();
   // The flag outlasts the end time while the garden is closed, and adding to that end would give nothing.
   const int64_t from = std::max(IncreasedWorkSpeed() ? IncreaseWorkSpeedTime() : 0, now);
-  SetIncreaseWorkSpeedTime(now, GardenClock::After(from, kBoostSeconds));
+  const int64_t end =
+      std::min(GardenClock::After(from, kBoostSeconds), GardenClock::After(now, kLongestBoostSeconds));
+  SetIncreaseWorkSpeedTime(now, end);
   // Last, since this is what writes both to the disk.
   SetIncreasedWorkSpeed(true);
 }

@@ -4,6 +4,8 @@
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
 #include "foundation/save/player_data.h"
+#include "garden/grid/cell_array.h"
+#include "garden/grid/cell_records.h"
 #include "garden/grid/grid_salvage.h"
 
 namespace {
@@ -15,13 +17,21 @@ std::optional<GardenGrid> ReadPlayable(const std::string& text) {
 }
 
 /// What can be read of a grid that cannot be played as it stands, on the shape of `start`. Nothing for a
-/// text that is no JSON object, even with its foreign numbers left out.
+/// text in which no JSON object was begun.
 std::optional<GardenGrid> Salvage(const std::string& text, const GardenGrid& start) {
-  const std::optional<Json> json = Json::ParseLenient(text);
+  bool isWhole = true;
+  const std::optional<Json> json = Json::ParseSalvaging(text, &isWhole);
   if (!json || !json->IsObject()) {
     return std::nullopt;
   }
   return SalvageGrid(*json, start);
+}
+
+/// Whether each cell's own record can be read whole.
+bool HasWholeRecords(const GardenGrid& grid) {
+  return std::ranges::all_of(CellsOf({0, 0}, grid.GridMax()), [&](Vec2Int position) {
+    return RecordStateOf(*grid.GetCell(position)) == RecordState::Whole;
+  });
 }
 
 /// Where a world starts: its layout, or failing that `fallback`, filled with empty cells if need be.
@@ -37,12 +47,17 @@ GardenGrid Start(int worldIdx, const GardenGrid& fallback) {
 
 GardenGrid GardenStore::Load(int worldIdx, const GardenGrid& fallback) {
   const std::string entry = Entry(worldIdx);
+  const std::string asideKey = Format("UnreadableGardenGrid{0}.", worldIdx);
   if (std::optional<GardenGrid> stored = ReadPlayable(entry)) {
+    // Its points read what they can of their damaged records, and save over them.
+    if (!HasWholeRecords(*stored)) {
+      Preferences::KeepAside(asideKey, entry);
+    }
     return *stored;
   }
   GardenGrid fresh = Start(worldIdx, fallback);
   if (!entry.empty()) {
-    Preferences::KeepAside(Format("UnreadableGardenGrid{0}.", worldIdx), entry);
+    Preferences::KeepAside(asideKey, entry);
     fresh = Salvage(entry, fresh).value_or(fresh);
   }
   const std::string text = fresh.ToJson();

@@ -1,6 +1,5 @@
 #include "garden/grid/grid_salvage.h"
 
-#include "engine/assets/records.h"
 #include "engine/core/lists.h"
 #include "garden/grid/cell_array.h"
 
@@ -12,16 +11,12 @@ struct FoundCell {
   std::shared_ptr<CellData> cell;
 };
 
-std::vector<FoundCell> ReadCells(const Json& columns) {
+std::vector<FoundCell> FoundCells(const GardenGrid& read) {
   std::vector<FoundCell> found;
-  for (int x = 0; x < Count(columns.Items()); ++x) {
-    const std::vector<Json>& column = columns.Items()[x]["column"].Items();
+  for (int x = 0; x < Count(read.grid); ++x) {
+    const std::vector<std::shared_ptr<CellData>>& column = read.grid[x].column;
     for (int y = 0; y < Count(column); ++y) {
-      if (column[y].IsObject()) {
-        auto cell = std::make_shared<CellData>();
-        SalvageRecordJson(Fields::Of(*cell), column[y]);
-        found.push_back({{x, y}, std::move(cell)});
-      }
+      found.push_back({{x, y}, column[y]});
     }
   }
   return found;
@@ -53,43 +48,16 @@ void PlaceCells(GardenGrid& grid, const std::vector<FoundCell>& found) {
   }
 }
 
-template <class Item>
-std::vector<Item> ReadItems(const Json& list, const auto& salvage) {
-  std::vector<Item> items;
-  for (const Json& json : list.Items()) {
-    if (std::optional<Item> item = json.IsObject() ? salvage(json) : std::nullopt) {
-      items.push_back(std::move(*item));
-    }
-  }
-  return items;
-}
-
-std::optional<GardenGrid::Decoration> SalvageDecoration(const Json& json) {
-  GardenGrid::Decoration decoration;
-  SalvageRecordJson(Fields::Of(decoration), json);
-  return decoration;
-}
-
-std::optional<std::shared_ptr<BrewletData>> SalvageBrewlet(const Json& json) {
-  auto record = std::make_shared<BrewletData>();
-  const std::vector<std::string_view> damaged = SalvageRecordJson(Fields::Of(*record), json);
-  if (!json["brewletId"].IsInteger() || Contains(damaged, "brewletId")) {
-    return std::nullopt;
-  }
-  return record;
-}
-
 }  // namespace
 
 GardenGrid SalvageGrid(const Json& saved, GardenGrid base) {
-  GardenGrid grid;
-  SalvageRecordJson(Fields::Of(grid), saved);
+  GardenGrid read;
+  SalvageRecordJson(Fields::Of(read), saved);
+  GardenGrid grid = read;
   grid.width = base.width;
   grid.height = base.height;
   grid.grid = std::move(base.grid);
-  PlaceCells(grid, ReadCells(saved["grid"]));
-  grid.decorations = ReadItems<GardenGrid::Decoration>(saved["decorations"], SalvageDecoration);
-  grid.brewlets = ReadItems<std::shared_ptr<BrewletData>>(saved["brewlets"], SalvageBrewlet);
+  PlaceCells(grid, FoundCells(read));
   if (!grid.IsConsistent()) {
     grid.cellSize = base.cellSize;
   }

@@ -16,11 +16,11 @@ struct ProcessTimer {
   }
 
   int64_t StartProcessTime() {
-    GardenClock::Settle(startProcessTick, endProcessTick);
+    GardenClock::Settle(startProcessTick, endProcessTick, longestSeconds);
     return startProcessTick;
   }
   int64_t EndProcessTime() {
-    GardenClock::Settle(startProcessTick, endProcessTick);
+    GardenClock::Settle(startProcessTick, endProcessTick, longestSeconds);
     return endProcessTick;
   }
   // In seconds.
@@ -33,4 +33,6 @@ struct ProcessTimer {
 
   int64_t startProcessTick = 0;
   int64_t endProcessTick = 0;
+  /// Not saved: what the point gives each span, which a saved one cannot outlast.
+  double longestSeconds = GardenClock::kLongestSeconds;
 };

@@ -15,6 +15,7 @@ void GardenFlowerbed::Describe(Fields& fields) {
 
 void GardenFlowerbed::LoadCellData() {
   data = ReadKindRecord<FlowerbedCellData>();
+  data.longestSeconds = processDuration;
   FitCollider();
 }
 

@@ -115,10 +115,11 @@ class GardenPOI : public CustomBehaviour {
   virtual void LoadCellData() = 0;
   /// The kind's record as JSON text.
   virtual std::string SaveCellData() const = 0;
-  /// An empty or unsound record is the default one.
+  /// An empty or unsound record is the default one. Of a damaged one, each member or item that cannot be read
+  /// is its default, or is left out; the grid's text was kept aside as it was loaded.
   template <class T>
   T ReadKindRecord() const {
-    return unsoundRecord ? T{} : FromJsonText<T>(baseData->data).value_or(T{});
+    return unsoundRecord ? T{} : SalvageJsonText<T>(baseData->data).record;
   }
 
   /// What a finished job brings about.

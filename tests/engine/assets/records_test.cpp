@@ -60,17 +60,67 @@ TEST(RecordsTest, MissingMembersKeepTheirDefaultsAndDamagedTextIsNoRecord) {
   }
 }
 
-TEST(RecordsTest, SalvageKeepsWhatCanBeReadAndTheDefaultsOfTheRest) {
-  Stall stall;
-  stall.spares = {Crate{7}};
-  const Json damaged = Json::Parse(R"({"name":5,"tick":"9","weight":2.5,"fruit":"Pear","cell":{"x":4,"y":1},)"
-                                   R"("spares":[{"count":1},{"count":"2"}],"crate":{"count":8}})")
-                           .value();
-  const std::vector<std::string_view> lost = SalvageRecordJson(Fields::Of(stall), damaged);
-  EXPECT_EQ(lost, (std::vector<std::string_view>{"name", "tick", "fruit", "spares"}));
-  EXPECT_EQ(ToJsonText(stall), R"({"name":"","tick":0,"weight":2.5,"fruit":0,"cell":{"x":4,"y":1},)"
-                               R"("crate":{"count":8},"spares":[{"count":7}]})");
-  EXPECT_EQ(SalvageRecordJson(Fields::Of(stall), Json(3)).size(), 0);
+/// A list item that is nothing without its id.
+struct Tagged {
+  int id = 0;
+  int count = 0;
+
+  void Describe(Fields& fields) {
+    fields.Key("id", id);
+    fields.Value("count", count);
+  }
+};
+
+struct Tags {
+  std::vector<Tagged> tags;
+
+  void Describe(Fields& fields) { fields.Value("tags", tags); }
+};
+
+TEST(RecordsTest, ASalvagingReadCostsDamageOnlyTheMemberOrItemThatItLiesIn) {
+  const std::string deep = std::string(150, '[') + std::string(150, ']');
+  struct Case {
+    std::string text;
+    std::string read;
+  };
+  // Each reads as a Stall, whose defaults are {"name":"","tick":0,"weight":0,"fruit":0,...,"spares":[]}.
+  const Case cases[] = {
+      {R"({"name":5,"tick":9})", R"("name":"","tick":9,)"},
+      {R"({"fruit":7,"tick":9})", R"("tick":9,"weight":0.0,"fruit":0,)"},
+      {R"({"weight":NaN,"tick":9})", R"("tick":9,"weight":0.0,)"},
+      {R"({"crate":{"count":"8"},"tick":9})", R"("crate":{"count":3},)"},
+      {R"({"spares":4,"tick":9})", R"("tick":9,)"},
+      {R"({"tick":9,"spares":[{"count":1},"x",null,{"count":2}]})", R"("spares":[{"count":1},{"count":2}])"},
+      {R"({"tick":9,"spares":[{"count":1},{"count":"2"}]})", R"("spares":[{"count":1},{"count":3}])"},
+      // What the parser cannot read costs the smallest record or item that it lies in.
+      {R"({"tick":9,"spares":[{"count":1},{"count":2},{"cou)", R"("spares":[{"count":1},{"count":2}])"},
+      {R"({"tick":9,"spares":[{"count":1},{"count":2},{"count":4)", R"("spares":[{"count":1},{"count":2}])"},
+      {R"({"tick":9,"spares":[{"count":1e400},{"count":2}]})", R"("spares":[{"count":2}])"},
+      {R"({"tick":1e400,"weight":2})", R"("tick":0,"weight":2.0,)"},
+      {R"({"tick":9,"spares":[{"count":)" + deep + R"(},{"count":2}]})", R"("spares":[{"count":2}])"},
+      {R"({"tick":9,"crate":{"count":)" + deep + R"(},"weight":2})", R"("weight":2.0,)"},
+  };
+  for (const Case& damaged : cases) {
+    SCOPED_TRACE(damaged.text.substr(0, 80));
+    const Salvaged<Stall> salvaged = SalvageJsonText<Stall>(damaged.text);
+    EXPECT_FALSE(salvaged.IsWhole());
+    EXPECT_NE(ToJsonText(salvaged.record).find(damaged.read), std::string::npos)
+        << ToJsonText(salvaged.record);
+  }
+  for (const std::string& nothing : {std::string(), std::string(3, '\0'), std::string("[]")}) {
+    EXPECT_EQ(ToJsonText(SalvageJsonText<Stall>(nothing).record), ToJsonText(Stall{}));
+    EXPECT_FALSE(SalvageJsonText<Stall>(nothing).IsWhole());
+  }
+  EXPECT_TRUE(SalvageJsonText<Stall>(ToJsonText(Stall{})).IsWhole());
+}
+
+TEST(RecordsTest, ASalvagedItemWhoseKeyCannotBeReadIsLeftOut) {
+  const Salvaged<Tags> salvaged =
+      SalvageJsonText<Tags>(R"({"tags":[{"id":1,"count":2},{"count":3},{"id":"2","count":4},{"id":3}]})");
+  EXPECT_EQ(ToJsonText(salvaged.record), R"({"tags":[{"id":1,"count":2},{"id":3,"count":0}]})");
+  EXPECT_FALSE(salvaged.IsWhole());
+  // A read that is not salvaging keeps the item, as its member defaults.
+  EXPECT_EQ(FromJsonText<Tags>(R"({"tags":[{"count":3}]})").value().tags.size(), 1);
 }
 
 TEST(EnumNamesTest, NamesGoBothWays) {

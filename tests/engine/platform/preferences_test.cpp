@@ -147,14 +147,32 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptAndTheBackupIsUsed) {
 }
 
 TEST_F(PreferencesTest, WithBothFilesDamagedTheStoreStartsEmptyAndKeepsThem) {
+  EXPECT_EQ(Preferences::WhatWasRead(), PreferencesFile::Reading::Whole);
   ASSERT_TRUE(Files::Write(path, "one"));
-  ASSERT_TRUE(Files::Write(path + ".backup", "two"));
+  ASSERT_TRUE(Files::Write(path + ".backup", std::string(64, '\0')));
   Reopen();
+  EXPECT_EQ(Preferences::WhatWasRead(), PreferencesFile::Reading::Lost);
   EXPECT_FALSE(Preferences::Has("version"));
   SaveVersion(1);
   SaveVersion(2);
   EXPECT_EQ(Files::Read(path + ".damaged"), "one");
-  EXPECT_EQ(Files::Read(path + ".backup.damaged"), "two");
+  EXPECT_EQ(Files::Read(path + ".backup.damaged"), std::string(64, '\0'));
+}
+
+TEST_F(PreferencesTest, WithBothFilesCutShortTheValuesBeforeTheCutAreKept) {
+  ASSERT_TRUE(Files::Write(path, R"({"version": 5, "name": "x", "grid": "{\"cells\":[1,)"));
+  ASSERT_TRUE(Files::Write(path + ".backup", R"({"version": 4, "na)"));
+  Reopen();
+  EXPECT_EQ(Preferences::WhatWasRead(), PreferencesFile::Reading::InPart);
+  EXPECT_EQ(Preferences::GetInt("version"), 5);
+  EXPECT_EQ(Preferences::GetString("name"), "x");
+  EXPECT_FALSE(Preferences::Has("grid"));
+  EXPECT_TRUE(Files::Exists(path + ".damaged"));
+  // The backup was cut before its first value, and the save's own part is taken.
+  ASSERT_TRUE(Files::Write(path, R"({"vers)"));
+  ASSERT_TRUE(Files::Write(path + ".backup", R"({"version": 4, "na)"));
+  Reopen();
+  EXPECT_EQ(Preferences::GetInt("version"), 4);
 }
 
 TEST_F(PreferencesTest, ARecordDamagedSinceTheBackupWasWrittenIsTakenFromTheBackup) {
@@ -162,6 +180,7 @@ TEST_F(PreferencesTest, ARecordDamagedSinceTheBackupWasWrittenIsTakenFromTheBack
   Preferences::SetString("grid", record);
   Preferences::SetString("plain", "text");
   Preferences::SetString("given up", record);
+  Preferences::SetString("counted over", record);
   SaveVersion(1);
   SaveVersion(2);
   Json file = Json::Parse(Files::Read(path).value()).value();
@@ -169,6 +188,7 @@ TEST_F(PreferencesTest, ARecordDamagedSinceTheBackupWasWrittenIsTakenFromTheBack
   file.Set("grid", damaged);
   file.Set("plain", "{");
   file.Set("given up", "");
+  file.Set("counted over", 7);
   ASSERT_TRUE(Files::Write(path, file.Dump()));
   std::vector<std::string> keptAside;
   const EventToken listener =
@@ -179,7 +199,9 @@ TEST_F(PreferencesTest, ARecordDamagedSinceTheBackupWasWrittenIsTakenFromTheBack
   EXPECT_EQ(Preferences::GetString("grid"), record);
   EXPECT_EQ(Preferences::GetString("plain"), "{");
   EXPECT_EQ(Preferences::GetString("given up"), "");
-  EXPECT_EQ(keptAside, std::vector<std::string>{"gridUnreadable0"});
+  EXPECT_EQ(Preferences::GetString("counted over"), record);
+  EXPECT_EQ(Preferences::GetString("counted overUnreadable0"), "7");
+  EXPECT_EQ(keptAside, (std::vector<std::string>{"gridUnreadable0", "counted overUnreadable0"}));
   EXPECT_EQ(Preferences::GetString("gridUnreadable0"), damaged);
   // Nor do the flushes that make backups of backups lose it.
   SaveVersion(3);

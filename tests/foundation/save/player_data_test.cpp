@@ -106,6 +106,39 @@ TEST_F(PlayerDataTest, DamagedTextsReadAsDefaultsAndDamagedBrewletsAreKept) {
   EXPECT_EQ(Stored("savedBrewletsUnreadable2"), "(nothing)");
 }
 
+TEST_F(PlayerDataTest, OneDamagedItemOfAListCostsThatItemAloneAndIsKeptAside) {
+  const std::string unlocked = R"({"values":["Egg",7,"Rose"]})";
+  Preferences::SetString("PlayerData:unlockedIngredients", unlocked);
+  EXPECT_THAT(PlayerData::UnlockedIngredients(), ElementsAre("Egg", "Rose"));
+  EXPECT_EQ(Stored("unlockedIngredientsUnreadable0"), unlocked);
+
+  // A combination whose tier cannot be read keeps its names, and the next brew of it finds it.
+  Preferences::SetString("PlayerData:unlockedBrewletCombination",
+                         R"({"combinations":[{"values":["A"],"tier":1},"B",{"values":["C"],"tier":"3"}]})");
+  PlayerData::CreatedBrewletCombination({"C"}, 0);
+  PlayerData::CreatedBrewletCombination({"D"}, 0);
+  EXPECT_EQ(
+      Stored("unlockedBrewletCombination"),
+      R"({"combinations":[{"values":["A"],"tier":1},{"values":["C"],"tier":0},{"values":["D"],"tier":0}]})");
+}
+
+TEST_F(PlayerDataTest, BrewletsCutShortInTheirLastRecordKeepTheOthers) {
+  for (const char* name : {"A", "B", "C"}) {
+    PlayerData::SaveBrewlet(Brewlet({name}));
+  }
+  PlayerData::SaveBrewletsToDisk();
+  const std::string whole = Stored("savedBrewlets");
+  const std::string cut = whole.substr(0, whole.rfind("ingredients"));
+  PlayerData::SetSavedBrewlets(nullptr);
+  Preferences::SetString("PlayerData:savedBrewlets", cut);
+  std::vector<std::string> kept;
+  for (const auto& brewlet : PlayerData::GetSavedBrewlets()->brewlets) {
+    kept.push_back(brewlet->ingredients.at(0));
+  }
+  EXPECT_THAT(kept, ElementsAre("A", "B"));
+  EXPECT_EQ(Stored("savedBrewletsUnreadable0"), cut);
+}
+
 TEST_F(PlayerDataTest, WhatCannotBeReadIsKeptWhenItIsOverwritten) {
   Preferences::SetString("PlayerData:newIngredients", R"({"values":["Ca)");
   Preferences::SetString("PlayerData:rocks", "120");

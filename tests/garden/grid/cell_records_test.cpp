@@ -1,6 +1,10 @@
+#include "garden/grid/cell_records.h"
+
 #include "engine/core/json.h"
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
+#include "garden/buildings/building_data.h"
+#include "garden/buildings/garden_mana_tree.h"
 #include "garden/buildings/garden_portal.h"
 #include "garden/garden_test.h"
 #include "garden/grid/garden_store.h"
@@ -52,7 +56,17 @@ Vec2Int FirstOf(const GardenGrid& grid, CellType cellType) {
   return {0, 0};
 }
 
-TEST_F(DamagedCell, CostsThePointOnItAloneAndIsSavedAgainAsItWas) {
+/// Whether some key "UnreadableGardenGrid0.N" holds the text.
+bool IsKeptAside(const std::string& text) {
+  for (int copy = 0; Preferences::Has("UnreadableGardenGrid0." + ToText(copy)); ++copy) {
+    if (Preferences::GetString("UnreadableGardenGrid0." + ToText(copy)) == text) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(DamagedCell, CostsThePointOnItAtMostAndTheSaveIsKeptAside) {
   Open(Rich());
   const int points = CountPoints();
   const Vec3 camera = garden->grid.cameraPos;
@@ -75,8 +89,8 @@ TEST_F(DamagedCell, CostsThePointOnItAloneAndIsSavedAgainAsItWas) {
     GardenGrid grid = Rich();
     const Vec2Int cell = FirstOf(grid, damage.kind);
     damage.spoil(*grid.GetCell(cell));
-    const CellData spoiled = *grid.GetCell(cell);
-    SCOPED_TRACE(spoiled.data + " of the kind " + ToText(static_cast<int>(spoiled.cellType)));
+    SCOPED_TRACE(grid.GetCell(cell)->data + " of the kind " +
+                 ToText(static_cast<int>(grid.GetCell(cell)->cellType)));
 
     Open(grid);
     EXPECT_EQ(CountPoints(), points - damage.pointsLost);
@@ -84,12 +98,50 @@ TEST_F(DamagedCell, CostsThePointOnItAloneAndIsSavedAgainAsItWas) {
     EXPECT_EQ(garden->grid.cameraPos, camera);
     EXPECT_TRUE(garden->portalPOI);
     garden->Owner()->SetActive(false);
-
-    const CellData saved = *GardenStore::Peek(0).value().GetCell(cell);
-    EXPECT_EQ(saved.cellType, spoiled.cellType);
-    EXPECT_EQ(saved.data, spoiled.data);
+    EXPECT_TRUE(IsKeptAside(grid.ToJson()));
   }
-  EXPECT_FALSE(Preferences::Has("UnreadableGardenGrid0.0"));
+}
+
+/// A cell of the kind whose record is the text.
+CellData CellOf(CellType kind, std::string data) {
+  CellData cell;
+  cell.cellType = kind;
+  cell.data = std::move(data);
+  return cell;
+}
+
+TEST(PointRecord, ADamagedMemberOrItemCostsThatAloneAtAnyDepth) {
+  const CellData building = CellOf(
+      CellType::Building,
+      R"({"buildingType":2,"constructed":true,"purchased":true,"brewletsInBuilding":[)"
+      R"({"isFilled":true,"brewletId":4,"enteredTick":"5","state":1},{"brewletId":6,"slotIdx":1,"state":9}]})");
+  const BuildingData built = SalvageJsonText<BuildingData>(building.data).record;
+  EXPECT_EQ(built.buildingType, BuildingType::candyFactory);
+  EXPECT_TRUE(built.constructed && built.purchased);
+  ASSERT_EQ(built.brewletsInBuilding.size(), 2);
+  EXPECT_EQ(built.brewletsInBuilding[0].brewletId, 4);
+  EXPECT_EQ(built.brewletsInBuilding[0].enteredTick, 0);
+  EXPECT_EQ(built.brewletsInBuilding[0].state, ProcessState::Processing);
+  EXPECT_EQ(built.brewletsInBuilding[1].slotIdx, 1);
+  EXPECT_EQ(built.brewletsInBuilding[1].state, ProcessState::None);
+
+  const CellData portal =
+      CellOf(CellType::Portal, R"({"isAccessible":true,"purchased":true,"collectedGems":[0,7,1,2]})");
+  const GardenPortal::GardenPortalData open =
+      SalvageJsonText<GardenPortal::GardenPortalData>(portal.data).record;
+  EXPECT_TRUE(open.purchased && open.HasAllGems());
+
+  const CellData tree =
+      CellOf(CellType::ManaTree, R"({"state":9,"treeLevel":2,"startProcessTick":100,"endProcessTick":200})");
+  const GardenManaTree::ManaTreeData grown = SalvageJsonText<GardenManaTree::ManaTreeData>(tree.data).record;
+  EXPECT_EQ(grown.treeLevel, 2);
+  EXPECT_EQ(grown.endProcessTick, 200);
+
+  for (const CellData* cell : {&building, &portal, &tree}) {
+    EXPECT_EQ(RecordStateOf(*cell), RecordState::InPart) << cell->data;
+  }
+  EXPECT_EQ(RecordStateOf(CellOf(CellType::Portal, R"({"purchased":true})")), RecordState::Whole);
+  EXPECT_EQ(RecordStateOf(CellOf(CellType::Portal, "[1]")), RecordState::Unsound);
 }
 
 /// The list with the item at `index` changed, or left out where `change` gives nothing.

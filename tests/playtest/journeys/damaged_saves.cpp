@@ -5,11 +5,14 @@
 #include <iostream>
 #include <limits>
 
+#include "engine/assets/records.h"
 #include "engine/core/lists.h"
 #include "engine/core/text.h"
 #include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
 #include "foundation/save/player_data.h"
 #include "foundation/save/player_data_util.h"
+#include "garden/buildings/building_data.h"
 #include "garden/buildings/garden_cauldron.h"
 #include "garden/grid/garden_store.h"
 #include "playtest/journeys/journeys.h"
@@ -118,18 +121,54 @@ void PutNumbersOutOfRange() {
   GardenStore::SetEntry(0, grid.ToJson());
 }
 
-/// A tier written as text, which costs that Brewlet alone.
-void SpoilFirstBrewlet() {
+/// A tier written as text, which costs that tier alone, and an id written as text, which costs that Brewlet.
+void SpoilTwoBrewlets() {
   Json saved = Json::Parse(PlayerDataUtil::GetString(PlayerDataUtil::kSavedBrewletsKey)).value();
   Json brewlets = Json::MakeArray();
   for (Json brewlet : saved["brewlets"].Items()) {
     if (brewlets.Items().empty()) {
       brewlet.Set("tier", "0");
+    } else if (brewlets.Items().size() == 1) {
+      brewlet.Set("brewletId", "1");
     }
     brewlets.Push(std::move(brewlet));
   }
   saved.Set("brewlets", std::move(brewlets));
   PlayerDataUtil::SetString(PlayerDataUtil::kSavedBrewletsKey, saved.Dump());
+}
+
+/// The buildings that the grid holds as built.
+int CountBuilt(const GardenGrid& grid) {
+  return static_cast<int>(std::ranges::count_if(CellsOf({0, 0}, grid.GridMax()), [&](Vec2Int cell) {
+    const CellData& record = *grid.GetCell(cell);
+    return record.cellType == CellType::Building &&
+           SalvageJsonText<BuildingData>(record.data).record.constructed;
+  }));
+}
+
+/// A state of no name and an entry time written as text in a slot of a built building, which cost those
+/// alone.
+void SpoilABuildingSlot() {
+  GardenGrid grid = GardenStore::Peek(0).value();
+  for (const Vec2Int& cell : CellsOf({0, 0}, grid.GridMax())) {
+    CellData& record = *grid.GetCell(cell);
+    Json building = Json::Parse(record.data).value_or(Json());
+    if (record.cellType == CellType::Building && building["constructed"].AsBool()) {
+      Json slots = building["brewletsInBuilding"];
+      Json slot = slots.At(0);
+      slot.Set("state", 9);
+      slot.Set("enteredTick", "5");
+      Json spoilt = Json::MakeArray();
+      spoilt.Push(std::move(slot));
+      for (size_t i = 1; i < slots.Items().size(); ++i) {
+        spoilt.Push(slots.At(i));
+      }
+      building.Set("brewletsInBuilding", std::move(spoilt));
+      record.data = building.Dump();
+      break;
+    }
+  }
+  GardenStore::SetEntry(0, grid.ToJson());
 }
 
 /// As many as the damaged list that was kept aside holds, but one.
@@ -142,7 +181,8 @@ int CountUndamagedBrewlets() {
 void PlayKnownDamage(Journey& journey) {
   journey.PrepareSave([&] {
     PutNumbersOutOfRange();
-    SpoilFirstBrewlet();
+    SpoilTwoBrewlets();
+    SpoilABuildingSlot();
     if (!Files::Write(journey.DataFile("host.json"), "{")) {
       throw Stuck("host.json could not be written");
     }
@@ -155,6 +195,12 @@ void PlayKnownDamage(Journey& journey) {
                   "the other Brewlets to load");
     PlayEverything(player);
     player.Expect(PlayerData::ManaCrystals() > 0, "the crystals not to wrap round");
+    // The grid as it was is kept aside, and more may have been built since.
+    const std::optional<GardenGrid> kept =
+        GardenGrid::FromJson(Preferences::GetString("UnreadableGardenGrid0.0"));
+    const int built = kept ? CountBuilt(*kept) : 0;
+    player.Expect(built > 0 && CountBuilt(GardenStore::Peek(0).value()) >= built,
+                  "the building with a damaged slot to stay built");
   });
 }
 
