@@ -13,6 +13,8 @@ Json values = Json::MakeObject();
 bool changed = false;
 std::optional<PreferencesFile> file;
 PreferencesFile::Reading wasRead = PreferencesFile::Reading::Whole;
+/// The backup's values as they were when the store was opened.
+Json backupValues = Json::MakeObject();
 
 /// Whether the value is a text that holds a record, as a JSON object.
 bool HoldsRecord(const Json& value) {
@@ -117,11 +119,16 @@ void Preferences::Clear() {
 void Preferences::Open(const std::string& folder) {
   PreferencesFile opened(folder);
   values = opened.Load();
-  const Json backup = opened.LoadBackup();
+  backupValues = opened.LoadBackup();
   wasRead = opened.WhatWasRead();
   file = std::move(opened);
   changed = false;
-  TakeRecordsFromBackup(backup);
+  TakeRecordsFromBackup(backupValues);
+}
+
+std::string Preferences::BackupString(const std::string& key) {
+  const Json& value = backupValues[key];
+  return value.IsText() ? value.AsText() : "";
 }
 
 PreferencesFile::Reading Preferences::WhatWasRead() {

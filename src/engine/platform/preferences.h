@@ -35,6 +35,10 @@ class Preferences {
   /// A text that no longer holds the record that its copy in the backup holds is kept aside, and the copy
   /// is used.
   static void Open(const std::string& folder);
+  /// The text that the backup held under the key when the store was opened; empty when it held none. A
+  /// record that can be read only in part was damaged after the backup was written, and its copy there may
+  /// be whole.
+  static std::string BackupString(const std::string& key);
   /// How much of the saved store the last `Open` could read.
   static PreferencesFile::Reading WhatWasRead();
   /// False when the folder that was opened holds a damaged file that could not be moved aside.

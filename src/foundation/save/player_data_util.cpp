@@ -66,6 +66,15 @@ std::string PlayerDataUtil::GetObjectText(const std::string& key, const std::str
   return GetString(key, defaultText);
 }
 
+std::string PlayerDataUtil::BackupText(const std::string& key) {
+  return Preferences::BackupString(FullKey(key));
+}
+
+void PlayerDataUtil::UseBackup(const std::string& key, const std::string& backup) {
+  LogWarning("The saved " + key + " cannot be read whole; its copy in the backup is used");
+  SetString(key, backup);
+}
+
 void PlayerDataUtil::SetObjectText(const std::string& key, const std::string& text) {
   if (key == kSavedBrewletsKey && Trim(text).empty()) {
     return;

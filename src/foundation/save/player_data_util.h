@@ -22,8 +22,9 @@ class PlayerDataUtil {
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
   static void SetString(const std::string& key, const std::string& value);
 
-  /// The default when the key is missing; nothing when its text is blank. Of a damaged record, what can be
-  /// read at every depth, and the text is kept aside; see `SalvageJsonText`.
+  /// The default when the key is missing; nothing when its text is blank. A damaged record is kept aside, and
+  /// the backup's copy is taken when that can be read whole; otherwise what can be read of it at every depth
+  /// (see `SalvageJsonText`).
   template <Record T>
   static std::optional<T> GetObject(const std::string& key, const T& defaultValue) {
     const std::string text = GetObjectText(key, ToJsonText(defaultValue));
@@ -31,8 +32,15 @@ class PlayerDataUtil {
       return std::nullopt;
     }
     Salvaged<T> salvaged = SalvageJsonText<T>(text, defaultValue);
-    if (!salvaged.IsWhole()) {
-      KeepUnreadable(key, salvaged.lost);
+    if (salvaged.IsWhole()) {
+      return std::move(salvaged.record);
+    }
+    KeepUnreadable(key, salvaged.lost);
+    const std::string backup = BackupText(key);
+    if (Salvaged<T> older = SalvageJsonText<T>(backup, defaultValue);
+        !Trim(backup).empty() && older.IsWhole()) {
+      UseBackup(key, backup);
+      return std::move(older.record);
     }
     return std::move(salvaged.record);
   }
@@ -60,7 +68,10 @@ class PlayerDataUtil {
 
   /// The text of a record, for a reader that reads it in parts.
   static std::string GetObjectText(const std::string& key, const std::string& defaultText);
+  /// The key's text in the backup as the game found it at launch, for a record damaged since.
+  static std::string BackupText(const std::string& key);
 
  private:
+  static void UseBackup(const std::string& key, const std::string& backup);
   static void SetObjectText(const std::string& key, const std::string& text);
 };

@@ -1,9 +1,11 @@
 #include "garden/grid/garden_store.h"
 
 #include "engine/assets/content.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
 #include "foundation/save/player_data.h"
+#include "foundation/save/player_data_util.h"
 #include "garden/grid/cell_array.h"
 #include "garden/grid/cell_records.h"
 #include "garden/grid/grid_salvage.h"
@@ -34,6 +36,14 @@ bool HasWholeRecords(const GardenGrid& grid) {
   });
 }
 
+/// The grid's copy in the backup as the game found it at launch, when that can be played and its cells'
+/// records read whole.
+std::optional<GardenGrid> WholeBackup(int worldIdx) {
+  const char* key = worldIdx == 0 ? "gardenGrid" : worldIdx == 1 ? "gardenGrid2" : nullptr;
+  std::optional<GardenGrid> backup = key ? ReadPlayable(PlayerDataUtil::BackupText(key)) : std::nullopt;
+  return backup && HasWholeRecords(*backup) ? std::move(backup) : std::nullopt;
+}
+
 /// Where a world starts: its layout, or failing that `fallback`, filled with empty cells if need be.
 GardenGrid Start(int worldIdx, const GardenGrid& fallback) {
   GardenGrid start = GardenStore::Layout(worldIdx).value_or(fallback);
@@ -48,7 +58,18 @@ GardenGrid Start(int worldIdx, const GardenGrid& fallback) {
 GardenGrid GardenStore::Load(int worldIdx, const GardenGrid& fallback) {
   const std::string entry = Entry(worldIdx);
   const std::string asideKey = Format("UnreadableGardenGrid{0}.", worldIdx);
-  if (std::optional<GardenGrid> stored = ReadPlayable(entry)) {
+  std::optional<GardenGrid> stored = ReadPlayable(entry);
+  if (!entry.empty() && (!stored || !HasWholeRecords(*stored))) {
+    // Damaged since the backup was written, whose copy may be whole.
+    if (std::optional<GardenGrid> backup = WholeBackup(worldIdx)) {
+      Preferences::KeepAside(asideKey, entry);
+      LogWarning(Format("The saved grid of world {0} cannot be read whole; its copy in the backup is used",
+                        worldIdx));
+      SetEntry(worldIdx, backup->ToJson());
+      return *backup;
+    }
+  }
+  if (stored) {
     // Its points read what they can of their damaged records, and save over them.
     if (!HasWholeRecords(*stored)) {
       Preferences::KeepAside(asideKey, entry);

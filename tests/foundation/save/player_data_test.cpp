@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "engine/assets/records.h"
+#include "engine/core/lists.h"
+#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "foundation/kit_test.h"
 
@@ -120,6 +122,33 @@ TEST_F(PlayerDataTest, OneDamagedItemOfAListCostsThatItemAloneAndIsKeptAside) {
   EXPECT_EQ(
       Stored("unlockedBrewletCombination"),
       R"({"combinations":[{"values":["A"],"tier":1},{"values":["C"],"tier":0},{"values":["D"],"tier":0}]})");
+}
+
+TEST_F(PlayerDataTest, ARecordDamagedSinceTheBackupWasWrittenIsReadFromTheBackupWhenThatIsWhole) {
+  const std::string unlocked = R"({"values":["Egg","Leaf","Rose"]})";
+  Preferences::Open(folder.Path());
+  Preferences::SetString("PlayerData:unlockedIngredients", unlocked);
+  PlayerData::SaveBrewlet(Brewlet({"A"}));
+  PlayerData::SaveBrewlet(Brewlet({"B"}));
+  PlayerData::SaveBrewletsToDisk();
+  ASSERT_TRUE(Preferences::Flush());
+  Preferences::SetInt("version", 2);
+  ASSERT_TRUE(Preferences::Flush());
+  // Damage that still parses: an item of another kind, and a list of another kind.
+  const std::string path = folder / "preferences.json";
+  Json file = Json::Parse(Files::Read(path).value()).value();
+  const std::string damagedList = R"({"values":["Egg",7,"Rose"]})";
+  file.Set("PlayerData:unlockedIngredients", damagedList);
+  file.Set("PlayerData:savedBrewlets", R"({"brewlets":7})");
+  ASSERT_TRUE(Files::Write(path, file.Dump()));
+  PlayerData::SetSavedBrewlets(nullptr);
+
+  Preferences::Open(folder.Path());
+  EXPECT_THAT(PlayerData::UnlockedIngredients(), ElementsAre("Egg", "Leaf", "Rose"));
+  EXPECT_EQ(Stored("unlockedIngredients"), unlocked);
+  EXPECT_EQ(Stored("unlockedIngredientsUnreadable0"), damagedList);
+  EXPECT_EQ(Count(PlayerData::GetSavedBrewlets()->brewlets), 2);
+  EXPECT_EQ(Stored("savedBrewletsUnreadable0"), R"({"brewlets":7})");
 }
 
 TEST_F(PlayerDataTest, BrewletsCutShortInTheirLastRecordKeepTheOthers) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/text.h"
+#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "garden/buildings/building_data.h"
 #include "garden/buildings/garden_mana_tree.h"
@@ -100,6 +101,34 @@ TEST_F(DamagedCell, CostsThePointOnItAtMostAndTheSaveIsKeptAside) {
     garden->Owner()->SetActive(false);
     EXPECT_TRUE(IsKeptAside(grid.ToJson()));
   }
+}
+
+TEST_F(DamagedCell, AGridDamagedSinceTheBackupWasWrittenIsTakenWholeFromTheBackup) {
+  GardenGrid repaired = Rich();
+  const Vec2Int portal = FirstOf(repaired, CellType::Portal);
+  repaired.GetCell(portal)->data =
+      R"({"isAccessible":true,"hasFocused":true,"purchased":true,"collectedGems":[1]})";
+  Preferences::Open(folder.Path());
+  GardenStore::SetEntry(0, repaired.ToJson());
+  ASSERT_TRUE(Preferences::Flush());
+  Preferences::SetInt("version", 2);
+  ASSERT_TRUE(Preferences::Flush());
+  // Read in part, the portal would stand broken.
+  GardenGrid damaged = GardenGrid::FromJson(repaired.ToJson()).value();
+  damaged.GetCell(portal)->data =
+      R"({"isAccessible":true,"hasFocused":true,"purchased":"yes","collectedGems":[1]})";
+  const std::string path = folder / "preferences.json";
+  Json file = Json::Parse(Files::Read(path).value()).value();
+  file.Set("PlayerData:gardenGrid", damaged.ToJson());
+  ASSERT_TRUE(Files::Write(path, file.Dump()));
+
+  Preferences::Open(folder.Path());
+  garden->Show();
+  RunSeconds(2);
+  ASSERT_TRUE(garden->portalPOI);
+  EXPECT_TRUE(garden->portalPOI->data.purchased);
+  EXPECT_THAT(garden->portalPOI->data.collectedGems, testing::ElementsAre(PortalGems::Green));
+  EXPECT_TRUE(IsKeptAside(damaged.ToJson()));
 }
 
 /// A cell of the kind whose record is the text.

@@ -191,7 +191,8 @@ void PlayKnownDamage(Journey& journey) {
     player.WaitUntil("a word about host.json, and about the save", [] {
       return Contains(ToastText(), "host.json") && Contains(ToastText(), "部分存档无法读取");
     });
-    player.Expect(Count(PlayerData::GetSavedBrewlets()->brewlets) == CountUndamagedBrewlets(),
+    // All of them when the backup's copy of the list is whole, and otherwise the others.
+    player.Expect(Count(PlayerData::GetSavedBrewlets()->brewlets) >= CountUndamagedBrewlets(),
                   "the other Brewlets to load");
     PlayEverything(player);
     player.Expect(PlayerData::ManaCrystals() > 0, "the crystals not to wrap round");
